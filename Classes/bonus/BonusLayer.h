@@ -1,0 +1,71 @@
+// The base of all bonus games. A game is built hidden with its cabinet and reused for each trigger:
+//
+//   openBonusGame -> startGame -> picks ... -> saveWin -> (credited and saved) -> otvetParseBonus -> endGame
+#pragma once
+
+#include "foundation/Prelude.h"
+
+#include <span>
+
+namespace slots {
+
+/// Marks a game's short-lived content, which goes when the game ends.
+inline constexpr int kContentTag = 65;
+
+class BonusLayer : public Layer {
+public:
+    BonusLayer();
+
+    /// Opens the game that this many symbols have triggered.
+    void openBonusGame(int symbolCount);
+    /// The reply ("otvet") to the save of the game's total: the game ends a moment later.
+    void otvetParseBonus();
+
+protected:
+    /// Builds a fresh game. The layer is visible, the total is 0 and picks are off.
+    virtual void startGame(int symbolCount) = 0;
+    /// A touch while a pick is awaited. On a hit it calls `takePick`, plays the pick and returns true.
+    virtual bool pickAt(Vec2 /*point*/) { return false; }
+    /// Clears what the content tag does not cover. By default that is the music.
+    virtual void cleanUp();
+    /// From the save to the end of the game.
+    [[nodiscard]] virtual float closingSeconds() const { return 0.5f; }
+
+    /// The machine's parameters for 3, 4 or 5 symbols, and none for any other count. A list with fewer than `needed`
+    /// values gives way to the first-run list, with a log line.
+    [[nodiscard]] static std::vector<int> parameters(int symbolCount, std::size_t needed);
+    [[nodiscard]] static std::vector<int> firstRunParameters(int symbolCount);
+    [[nodiscard]] static Coins totalBet();
+    /// A draw that wins `chance` + 1 times in 100.
+    [[nodiscard]] static bool winsDraw(int chance);
+
+    /// Awaits the next pick ("vibor": a choice).
+    void restartVibor() { pickEnabled = true; }
+    void takePick() { pickEnabled = false; }
+    /// Adds a multiple of the total bet to the game's total.
+    void award(Coins multiplier) { bonusTotal += multiplier * totalBet(); }
+    /// Play is over: the total is credited and saved.
+    void saveWin();
+
+    /// Short-lived content, at the screen's scale unless the placement gives another.
+    template <std::derived_from<Node> T = Sprite, typename... Arguments>
+    T& addContent(Placement placement, Arguments&&... arguments) {
+        placement.scale = placement.scale.value_or(uiScale());
+        placement.tag = kContentTag;
+        return add<T>(placement, std::forward<Arguments>(arguments)...);
+    }
+    /// A picture that stands on the middle of the bottom edge for as long as the cabinet lives.
+    Sprite& addBackground(std::string_view frame, int z);
+
+    bool pickEnabled = false;
+    Coins bonusTotal;
+
+private:
+    bool touchBegan(Vec2 point) final;
+    void endGame();
+};
+
+/// Shuffles by three exchanges per value, each between two places drawn with `arc4random`.
+void shuffleBonusValues(std::span<int> values);
+
+} // namespace slots

@@ -1,0 +1,44 @@
+// XML property lists, as far as the game needs them: dictionaries whose values are texts or further dictionaries.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Numbers and booleans of a file are held as their text. A missing key reads as empty, or as 0.
+class Dictionary {
+public:
+    [[nodiscard]] bool contains(std::string_view key) const;
+    [[nodiscard]] const std::string& text(std::string_view key) const;
+    /// The leading decimal integer of the text.
+    [[nodiscard]] int integer(std::string_view key) const;
+    [[nodiscard]] float number(std::string_view key) const;
+    [[nodiscard]] const Dictionary& dictionary(std::string_view key) const;
+    /// In ascending order.
+    [[nodiscard]] std::vector<std::string> keys() const;
+    [[nodiscard]] bool empty() const;
+
+    void set(std::string_view key, std::string text);
+    void set(std::string_view key, Dictionary dictionary);
+
+private:
+    struct Entry;
+    std::vector<Entry> entries_; // Sorted by key.
+};
+
+struct Dictionary::Entry {
+    std::string key;
+    std::string text;
+    std::optional<Dictionary> dictionary;
+};
+
+/// Nothing when the text is not a property list with a dictionary at its root.
+[[nodiscard]] std::optional<Dictionary> parsePropertyList(std::string_view xml);
+[[nodiscard]] std::string formatPropertyList(const Dictionary& root);
+/// A file that is missing or malformed gives one log line and nothing.
+[[nodiscard]] std::optional<Dictionary> readPropertyList(const std::string& path);
+
+} // namespace engine

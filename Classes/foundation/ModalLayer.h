@@ -1,5 +1,6 @@
 // The base of everything that covers the game and waits for the player: windows, the shop, the VIP screens and the
-// pay table. It swallows the touches that its buttons leave, and those answer only while no other modal layer covers it.
+// pay table. It swallows the touches that its buttons leave, and those answer only while no other modal layer covers
+// it.
 #pragma once
 
 #include "foundation/Buttons.h"

@@ -16,21 +16,33 @@ namespace slots {
 using namespace engine;
 
 // Layouts are designed for 1024 x 768. Positions are fractions of the window; sizes are design units times uiScale().
-[[nodiscard]] inline float winWidth() { return static_cast<float>(SM::returnWinSizeWidth()); }
-[[nodiscard]] inline float winHeight() { return static_cast<float>(SM::returnWinSizeHeight()); }
-[[nodiscard]] inline float uiScale() { return SM::returnWinSize_o_size(); }
+[[nodiscard]] inline float winWidth() {
+    return static_cast<float>(SM::returnWinSizeWidth());
+}
+[[nodiscard]] inline float winHeight() {
+    return static_cast<float>(SM::returnWinSizeHeight());
+}
+[[nodiscard]] inline float uiScale() {
+    return SM::returnWinSize_o_size();
+}
 /// Half the window's width, in whole pixels.
 [[nodiscard]] inline float midX() {
     const int half = SM::returnWinSizeWidth() / 2;
     return static_cast<float>(half);
 }
 /// The point at these fractions of the window's width and height.
-[[nodiscard]] inline Vec2 onScreen(float across, float up) { return {across * winWidth(), up * winHeight()}; }
+[[nodiscard]] inline Vec2 onScreen(float across, float up) {
+    return {across * winWidth(), up * winHeight()};
+}
 /// A point measured in window heights, from the middle of the bottom edge: it keeps its place in the art at any width.
-[[nodiscard]] inline Vec2 fromMiddle(float across, float up) { return {midX() + across * winHeight(), up * winHeight()}; }
+[[nodiscard]] inline Vec2 fromMiddle(float across, float up) {
+    return {midX() + across * winHeight(), up * winHeight()};
+}
 
 /// A number from 0 to `count` - 1, drawn with `arc4random`.
-[[nodiscard]] inline int randomBelow(int count) { return static_cast<int>(rng().arc4random() % static_cast<std::uint32_t>(count)); }
+[[nodiscard]] inline int randomBelow(int count) {
+    return static_cast<int>(rng().arc4random() % static_cast<std::uint32_t>(count));
+}
 
 /// Plays an effect once, if sounds are on.
 void playSound(const std::string& name);

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-float Vec2::length() const { return std::hypot(x, y); }
+float Vec2::length() const {
+    return std::hypot(x, y);
+}
 
-float Vec2::angleTo(Vec2 other) const { return std::abs(std::atan2(x * other.y - y * other.x, x * other.x + y * other.y)); }
+float Vec2::angleTo(Vec2 other) const {
+    return std::abs(std::atan2(x * other.y - y * other.x, x * other.x + y * other.y));
+}
 
 Rect Transform::apply(const Rect& rect) const {
     const Vec2 corner = apply(Vec2{rect.x, rect.y});

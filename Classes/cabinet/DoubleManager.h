@@ -1,0 +1,57 @@
+// The risk game, in which a spin's win is doubled or lost on a card. It starts hidden; the cabinet adds it at z 11.
+//
+//     hidden -> opening -> awaiting a pick -> revealing -> turning -> awaiting a pick ...
+//                               | take            | loss
+//                               +---> saved and hidden
+#pragma once
+
+#include "cabinet/RiskRules.h"
+#include "foundation/Prelude.h"
+
+#include <array>
+
+namespace slots {
+
+class BottomPanel;
+class DoubleKarta;
+class RiskTable;
+
+class DoubleManager : public Layer {
+public:
+    /// The machine's animations must be loaded.
+    explicit DoubleManager(int machine);
+
+    /// Opens a game on a win that has already been credited.
+    void openDouble(Coins win);
+    /// From the opening until the result has been saved. This is the cabinet's risk-open flag too.
+    [[nodiscard]] bool gameOpen() const { return gameOpen_; }
+    /// The reply of the save: closes the game.
+    void otvetParse();
+
+protected:
+    bool touchBegan(Vec2 point) override;
+
+private:
+    void initInterface();
+    void takeOrRisk();
+    void openKartaDealer();
+    void openKartaGamer(std::size_t picked);
+    void openAllKarti(std::size_t picked, risk::Card playerCard);
+    void nextStep();
+    void open_end_game();
+    void end_game();
+
+    Handle<RiskTable> table_;
+    Handle<BottomPanel> panel_;
+    Handle<DoubleKarta> dealerCard_;
+    std::array<Handle<DoubleKarta>, risk::kPlayerCards> playerCards_;
+
+    risk::Card dealt_;
+    Coins stake_;
+    Coins amount_;
+    int stepNumber_ = 0;
+    bool gameOpen_ = false;
+    bool pickEnabled_ = false;
+};
+
+} // namespace slots

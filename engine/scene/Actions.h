@@ -42,6 +42,8 @@ Action delay(float seconds);
 Action call(Callback callback);
 /// A call-back that acts on another node than the one that runs it; it is skipped if `subject` is gone by then.
 Action call(Node& subject, Callback callback);
+/// A call-back that is given the node that runs it.
+Action change(std::function<void(Node&)> effect);
 /// A delay and then a call-back.
 Action after(float seconds, Callback callback);
 /// `count` calls in all, `interval` apart, the first after `firstDelay`.

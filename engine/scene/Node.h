@@ -154,6 +154,9 @@ private:
 
     void insert(std::unique_ptr<Node> child);
     [[nodiscard]] std::unique_ptr<Node> detach();
+    /// This node and everything below it, as a list that stays valid while call-backs change the tree.
+    [[nodiscard]] std::vector<Node*> family();
+    void removeChildrenIf(const std::function<bool(const Node&)>& doomed);
     void enterScene();
     void retire();
     void collectActive(std::vector<Node*>& active);

@@ -1,0 +1,22 @@
+// Reading the delimited texts in which the configuration and the player record are stored.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace slots {
+
+/// Cuts the text at every character of `delimiters`, dropping empty pieces.
+[[nodiscard]] std::vector<std::string> splitString(std::string_view text, std::string_view delimiters);
+/// The same, with every piece read by `toInt`.
+[[nodiscard]] std::vector<int> splitInts(std::string_view text, std::string_view delimiters);
+
+/// The leading decimal integer, or 0: `atoi` and `atoll`, except that a number too large saturates.
+[[nodiscard]] int toInt(std::string_view text);
+[[nodiscard]] std::int64_t toInt64(std::string_view text);
+/// The leading number as `strtod` reads it, truncated toward zero and saturated.
+[[nodiscard]] std::int64_t toWholeNumber(const std::string& text);
+
+} // namespace slots

@@ -1,0 +1,42 @@
+// The game's one persistent store: texts under text keys, held in memory and written whole to "gameSettings.plist".
+// A setter changes memory only; the value reaches the file with the next flush of any caller.
+#pragma once
+
+#include "foundation/SettingKeys.h"
+#include "resources/PropertyList.h"
+
+#include <string>
+#include <string_view>
+
+namespace slots {
+
+class UserSettings {
+public:
+    /// The first call loads the file, or else writes the first-run configuration.
+    [[nodiscard]] static UserSettings& shared();
+    /// Drops the store unflushed, as the end of the process would.
+    static void forget();
+
+    void setStringForKey(std::string_view key, std::string text);
+    void setIntegerForKey(std::string_view key, int value);
+    void setBoolForKey(std::string_view key, bool value);
+
+    /// A missing key reads as the empty text, 0 or false.
+    [[nodiscard]] std::string getStringForKey(std::string_view key) const;
+    [[nodiscard]] int getIntegerForKey(std::string_view key) const;
+    [[nodiscard]] bool getBoolForKey(std::string_view key) const;
+
+    /// Replaces the file in one step. A failure is logged and leaves the old file; the next flush tries again.
+    void flush();
+
+private:
+    UserSettings();
+
+    /// Whether the file was there and could be read.
+    [[nodiscard]] bool inizialize();
+
+    std::string path_;
+    engine::Dictionary values_;
+};
+
+} // namespace slots

@@ -76,8 +76,18 @@ private:
     template <typename T>
     using ByName = std::map<std::string, T, std::less<>>;
 
+    struct Sheet {
+        std::string path;
+        ByName<FramePtr> frames;
+    };
+
+    [[nodiscard]] FramePtr sheetFrame(std::string_view name) const;
+    template <typename T, typename Load>
+    [[nodiscard]] T cachedFile(ByName<T>& cache, std::string_view name, Load load);
+
     const Files& files_;
-    ByName<FramePtr> frames_;
+    std::vector<Sheet> sheets_; // The newest first: it decides what a shared name means.
+    ByName<FramePtr> images_;
     ByName<AnimationPtr> animations_;
     ByName<std::shared_ptr<const Font>> fonts_;
     std::set<std::string, std::less<>> reported_;

@@ -16,6 +16,15 @@ struct Image {
     std::vector<std::uint8_t> rgba;
 };
 
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
+inline constexpr int kLongestImageSide = 4096;
+
+/// Checks the header, the size limit and the ending of a PNG file without decoding its pixels.
+[[nodiscard]] std::optional<ImageSize> measurePng(std::string_view bytes);
 [[nodiscard]] std::optional<Image> decodePng(std::string_view bytes);
 [[nodiscard]] bool writePng(const std::string& path, const Image& image);
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Numbers and booleans of a file are held as their text. A missing key reads as empty, or as 0.
+/// Numbers of a file are held as their text, booleans as "1" and "0". A missing key reads as empty, or as 0.
 class Dictionary {
 public:
     [[nodiscard]] bool contains(std::string_view key) const;
@@ -25,7 +25,13 @@ public:
     void set(std::string_view key, Dictionary dictionary);
 
 private:
+    friend class PropertyListWriter;
     struct Entry;
+
+    [[nodiscard]] const Entry* find(std::string_view key) const;
+    [[nodiscard]] std::ptrdiff_t placeOf(std::string_view key) const;
+    void store(Entry entry);
+
     std::vector<Entry> entries_; // Sorted by key.
 };
 
@@ -37,6 +43,7 @@ struct Dictionary::Entry {
 
 /// Nothing when the text is not a property list with a dictionary at its root.
 [[nodiscard]] std::optional<Dictionary> parsePropertyList(std::string_view xml);
+/// A text that XML cannot hold, such as one with a control character, is written as data and reads back the same.
 [[nodiscard]] std::string formatPropertyList(const Dictionary& root);
 /// A file that is missing or malformed gives one log line and nothing.
 [[nodiscard]] std::optional<Dictionary> readPropertyList(const std::string& path);

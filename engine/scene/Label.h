@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,9 +25,12 @@ protected:
     void draw(Canvas& canvas, const Transform& toWindow) const override;
 
 private:
+    void layOut();
+
     std::string text_;
     std::shared_ptr<const Font> font_;
     Align align_;
+    std::vector<float> lineWidths_;
 };
 
 } // namespace engine

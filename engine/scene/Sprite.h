@@ -23,8 +23,12 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Transform& toWindow) const override;
+    /// Stretches a part of the frame, measured within its untrimmed size, over `target`.
+    void drawPart(Canvas& canvas, const Transform& toWindow, const Rect& part, const Rect& target) const;
 
 private:
+    [[nodiscard]] Transform flipped(const Transform& toWindow) const;
+
     FramePtr frame_;
     bool flippedHorizontally_ = false;
     bool flippedVertically_ = false;

@@ -63,7 +63,8 @@ GLuint linkProgram() {
 
 } // namespace
 
-QuadProgram::QuadProgram() : program_(linkProgram()), windowSizeUniform_(glGetUniformLocation(program_, "windowSize")) {}
+QuadProgram::QuadProgram()
+    : program_(linkProgram()), windowSizeUniform_(glGetUniformLocation(program_, "windowSize")) {}
 
 void QuadProgram::use(Vec2 windowSize, const Vertex* vertices) const {
     glUseProgram(program_);

@@ -84,7 +84,8 @@ private:
     void flush() {
         if (quads_ == 0)
             return;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_ * kTriangleCorners.size()), GL_UNSIGNED_SHORT, nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_ * kTriangleCorners.size()), GL_UNSIGNED_SHORT,
+                       nullptr);
         quads_ = 0;
         ++drawCalls_;
     }

@@ -1,54 +1,34 @@
 // Builds every sound: node art/sound/build.mjs [--out build/assets]
 
-import { createHash } from "node:crypto";
 import { once } from "node:events";
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { existsSync, readFileSync, statSync } from "node:fs";
 import { cpus } from "node:os";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 import { Worker } from "node:worker_threads";
+import { closureKey, digest } from "../pipeline/hash.mjs";
+import { ART_ROOT, CACHE_ROOT, publishFolder, writeIfChanged } from "../pipeline/paths.mjs";
 import { recipes } from "./catalogue.mjs";
 import { SOUND_BANK } from "./kit/sampler.mjs";
 
-const KIT = new URL("kit/", import.meta.url);
-const cache = join(process.env.SLOTS_ART_CACHE || "build/art-cache", "sound");
-const out = parseArgs({ options: { out: { type: "string" } } }).values.out ?? "build/assets";
+const RENDERER = "sound/kit/render.mjs";
 
-function hashOfTools() {
-  const hash = createHash("sha256").update(String(statSync(SOUND_BANK).size));
-  for (const file of readdirSync(KIT).sort()) hash.update(readFileSync(new URL(file, KIT)));
-  return hash;
-}
-
-/** Renders beside `entry` and then renames, so that builds which share the cache never see half an entry. */
-async function render(recipe, entry) {
-  const folder = mkdtempSync(`${entry}.draft-`);
-  try {
-    await once(new Worker(new URL("render.mjs", KIT), { workerData: { recipeUrl: recipe.url.href, folder } }), "exit");
-    renameSync(folder, entry);
-  } catch (error) {
-    rmSync(folder, { recursive: true });
-    const renderedElsewhere = existsSync(entry);
-    if (!renderedElsewhere) throw error;
-  }
-}
-
-function copyIfChanged(source, target) {
-  const bytes = readFileSync(source);
-  if (!existsSync(target) || !bytes.equals(readFileSync(target))) writeFileSync(target, bytes);
-}
-
-const tools = hashOfTools();
+const out = parseArgs({ options: { out: { type: "string" } } }).values.out ?? join(ART_ROOT, "../build/assets");
 const waiting = [...recipes];
 let rendered = 0;
 
+function render(recipe, folder) {
+  return once(new Worker(join(ART_ROOT, RENDERER), { workerData: { recipeUrl: recipe.url.href, folder } }), "exit");
+}
+
 async function build(recipe) {
-  const entry = join(cache, tools.copy().update(readFileSync(recipe.url)).digest("hex").slice(0, 24));
+  const key = digest(closureKey(RENDERER, `sound/${recipe.name}`), statSync(SOUND_BANK).size);
+  const entry = join(CACHE_ROOT, "sound", key);
   if (!existsSync(entry)) {
-    await render(recipe, entry);
+    await publishFolder(entry, (draft) => render(recipe, draft));
     rendered++;
   }
-  for (const file of Object.keys(recipe.sounds)) copyIfChanged(join(entry, file), join(out, file));
+  for (const file of Object.keys(recipe.sounds)) writeIfChanged(join(out, file), readFileSync(join(entry, file)));
 }
 
 async function work() {
@@ -61,6 +41,5 @@ async function work() {
   }
 }
 
-for (const folder of [cache, out]) mkdirSync(folder, { recursive: true });
 await Promise.all(Array.from({ length: Math.max(1, cpus().length) }, work));
 console.log(`sound: rendered ${rendered} of ${recipes.length} recipes`);

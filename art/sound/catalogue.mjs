@@ -14,7 +14,11 @@ async function load(name) {
   }
 }
 
-const recipesIn = (folder) => readdirSync(new URL(folder, import.meta.url)).filter((file) => file.endsWith(".mjs")).sort().map((file) => folder + file);
+const recipesIn = (folder) =>
+  readdirSync(new URL(folder, import.meta.url))
+    .filter((file) => file.endsWith(".mjs"))
+    .sort()
+    .map((file) => folder + file);
 
 /** Every recipe as { name, url, sounds }, with `sounds` keyed by file name. */
 export const recipes = await Promise.all(["common/", "machines/"].flatMap(recipesIn).map(load));

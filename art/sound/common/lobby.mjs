@@ -17,9 +17,16 @@ const bridge = {
 export default {
   "Lobby_melody.mp3": song({
     tempo: 112,
-    verses: [{ lead: "vibraphone", ...theme }, { lead: "flute", ...bridge }, { lead: ["jazzGuitar", "celesta"], ...theme }],
+    verses: [
+      { lead: "vibraphone", ...theme },
+      { lead: "flute", ...bridge },
+      { lead: ["jazzGuitar", "celesta"], ...theme },
+    ],
     bass: ["uprightBass", "1:3 5 5:3 1"],
-    harmony: [["nylonGuitar", "X:2 r X:2 r X r"], ["electricPiano", "X:4 X:4"]],
+    harmony: [
+      ["nylonGuitar", "X:2 r X:2 r X r"],
+      ["electricPiano", "X:4 X:4"],
+    ],
     beat: { kick: "x... ..o. x... ....", rim: "x... ..x. .... x...", shaker: "x.o. x.o. x.o. x.o." },
   }),
 };

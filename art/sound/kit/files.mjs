@@ -18,7 +18,9 @@ function wavFile(channels) {
   file.writeUInt16LE(frameBytes, 32);
   file.writeUInt32LE(file.length - HEADER_BYTES, 40);
   channels.forEach((channel, side) =>
-    channel.forEach((sample, i) => file.writeInt16LE(Math.round(sample * 32767), HEADER_BYTES + i * frameBytes + 2 * side)),
+    channel.forEach((sample, i) =>
+      file.writeInt16LE(Math.round(sample * 32767), HEADER_BYTES + i * frameBytes + 2 * side),
+    ),
   );
   return file;
 }

@@ -13,7 +13,10 @@ export const times = (count, make) => Array.from({ length: count }, (_, index) =
 function strewn(count, seconds, make, placing) {
   const random = randomStream(count);
   const startOf = (index) => (index === 0 ? 0 : ((index + random() - 0.5) / count) * seconds);
-  return placed(times(count, (i) => placed([make(random())], { at: startOf(i), level: (-8 * i) / count })), placing);
+  return placed(
+    times(count, (i) => placed([make(random())], { at: startOf(i), level: (-8 * i) / count })),
+    placing,
+  );
 }
 
 export const tick = (hertz, placing) =>
@@ -24,12 +27,17 @@ export const thud = (hertz, placing) =>
 
 const METAL_PARTIALS = [1, 1.52, 2.41, 2.93, 4.17];
 export const clang = (hertz, seconds, placing) =>
-  placed(METAL_PARTIALS.map((ratio, i) => tone(seconds / (1 + i / 3), hertz * ratio, { level: -3 * i })), placing);
+  placed(
+    METAL_PARTIALS.map((ratio, i) => tone(seconds / (1 + i / 3), hertz * ratio, { level: -3 * i })),
+    placing,
+  );
 
 export const whoosh = (seconds, hertz, placing) => noise(seconds, hertz, { envelope: swelling, ...placing });
 export const bubble = (hertz, placing) => tone(0.11, [hertz, 2.4 * hertz], placing);
-export const boing = (hertz, placing) => tone(0.55, [hertz, 2 * hertz, 2.2 * hertz], { vibrato: [17, 0.14], ...placing });
-export const slideWhistle = (seconds, hertz, placing) => tone(seconds, hertz, { envelope: held, vibrato: [7, 0.015], ...placing });
+export const boing = (hertz, placing) =>
+  tone(0.55, [hertz, 2 * hertz, 2.2 * hertz], { vibrato: [17, 0.14], ...placing });
+export const slideWhistle = (seconds, hertz, placing) =>
+  tone(seconds, hertz, { envelope: held, vibrato: [7, 0.015], ...placing });
 export const cry = (seconds, hertz, throat, options) => tone(seconds, hertz, { envelope: held, throat, ...options });
 export const creak = (seconds, hertz, placing) => cry(seconds, hertz, [900, 1500], { vibrato: [11, 0.15], ...placing });
 
@@ -47,17 +55,28 @@ export const bubbles = (count, seconds, placing) => strewn(count, seconds, (n) =
 export const rubble = (count, seconds, placing) => strewn(count, seconds, (n) => tick(220 + 600 * n), placing);
 
 export const splash = (placing) =>
-  placed([noise(0.8, [1200, 3500, 2000], { sharpness: 0.6 }), bubble(150), bubbles(8, 0.6, { at: 0.1, level: -7 })], placing);
+  placed(
+    [noise(0.8, [1200, 3500, 2000], { sharpness: 0.6 }), bubble(150), bubbles(8, 0.6, { at: 0.1, level: -7 })],
+    placing,
+  );
 
 export const explosion = (seconds, placing) =>
-  placed([noise(seconds, [900, 200, 90], { sharpness: 0.5 }), noise(0.25, 2200, { level: -6 }), tone(seconds / 2, [130, 45], { level: -3 })], placing);
+  placed(
+    [
+      noise(seconds, [900, 200, 90], { sharpness: 0.5 }),
+      noise(0.25, 2200, { level: -6 }),
+      tone(seconds / 2, [130, 45], { level: -3 }),
+    ],
+    placing,
+  );
 
 export const cardSnap = (placing) =>
   placed([whoosh(0.09, [1500, 5000], { level: -5 }), noise(0.06, [3200, 1400], { at: 0.07 })], placing);
 
 export const chomp = (placing) => placed([noise(0.1, [2400, 700]), thud(130, { at: 0.02 })], placing);
 
-export const sparkle = (placing) => play("glockenspiel", "C6 E6 G6 A6 C7 G6 C7:3", { step: 0.05, level: -7, ...placing });
+export const sparkle = (placing) =>
+  play("glockenspiel", "C6 E6 G6 A6 C7 G6 C7:3", { step: 0.05, level: -7, ...placing });
 
 /** A winning phrase whose last word is met by a cymbal and a held `chord`. */
 export function fanfare(instrument, run, lastNote, chord, { step = 0.12, ...placing } = {}) {

@@ -1,7 +1,18 @@
 // Mixes a sound's layers and masters the result. Every layer is first brought to one loudness, so that its `level`
 // means the same whichever instrument or noise it is.
 
-import { RATE, addInto, fadeEdges, fromDecibels, limit, loudness, peak, reverberate, samplesIn, wrapAround } from "./signal.mjs";
+import {
+  RATE,
+  addInto,
+  fadeEdges,
+  fromDecibels,
+  limit,
+  loudness,
+  peak,
+  reverberate,
+  samplesIn,
+  wrapAround,
+} from "./signal.mjs";
 
 const EFFECT = { target: -17, window: 0.15, sides: [0] };
 const MUSIC = { target: -19, window: 2, sides: [-1, 1] };
@@ -45,7 +56,14 @@ export function mix(sound, layers, performances) {
   const { target, window, sides } = standardOf(sound);
   const tracks = layers.map((layer) => trackOf(layer, performances, window));
   const mixed = sides.map((side) => mixSide(tracks, side, sound.room));
-  const channels = sound.loop ? mixed.map((side) => wrapAround(side, samplesIn(sound.loop))) : trim(mixed, sound.seconds);
+  const channels = sound.loop
+    ? mixed.map((side) => wrapAround(side, samplesIn(sound.loop)))
+    : trim(mixed, sound.seconds);
   const gain = fromDecibels(target - Math.max(...channels.map((channel) => loudness(channel, window))));
-  return channels.map((channel) => limit(channel.map((sample) => sample * gain), CEILING));
+  return channels.map((channel) =>
+    limit(
+      channel.map((sample) => sample * gain),
+      CEILING,
+    ),
+  );
 }

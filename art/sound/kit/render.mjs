@@ -19,8 +19,15 @@ function naming(name, work) {
 const { default: recipe } = await import(workerData.recipeUrl);
 const scratch = mkdtempSync(join(tmpdir(), "slots-sound-"));
 try {
-  const sounds = Object.entries(recipe).map(([name, sound]) => ({ name, sound, layers: naming(name, sound.layers).flat(Infinity) }));
-  const performances = perform(sounds.flatMap(({ layers }) => layers.filter((layer) => layer.notes)), scratch);
+  const sounds = Object.entries(recipe).map(([name, sound]) => ({
+    name,
+    sound,
+    layers: naming(name, sound.layers).flat(Infinity),
+  }));
+  const performances = perform(
+    sounds.flatMap(({ layers }) => layers.filter((layer) => layer.notes)),
+    scratch,
+  );
   for (const { name, sound, layers } of sounds) {
     naming(name, () => writeSound(join(workerData.folder, name), mix(sound, layers, performances), scratch));
   }

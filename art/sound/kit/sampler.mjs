@@ -16,7 +16,12 @@ const PERCUSSION_CHANNEL = 9;
 const [NOTE_OFF, NOTE_ON, CONTROL, PROGRAM] = [0x80, 0x90, 0xb0, 0xc0];
 const ALL_SOUND_OFF = 120;
 const END_OF_TRACK = [0xff, 0x2f, 0];
-const SETTINGS = ["synth.dynamic-sample-loading=1", "synth.lock-memory=0", "synth.reverb.active=0", "synth.chorus.active=0"];
+const SETTINGS = [
+  "synth.dynamic-sample-loading=1",
+  "synth.lock-memory=0",
+  "synth.reverb.active=0",
+  "synth.chorus.active=0",
+];
 
 function variableLength(value) {
   const bytes = [value & 0x7f];
@@ -74,7 +79,9 @@ export function perform(layers, scratch) {
   return new Map(
     slots.map(({ layer, start, seconds, delay }) => {
       const first = samplesIn(start);
-      const mono = new Float32Array(samplesIn(seconds)).map((_, i) => stereo[2 * (first + i)] + stereo[2 * (first + i) + 1]);
+      const mono = new Float32Array(samplesIn(seconds)).map(
+        (_, i) => stereo[2 * (first + i)] + stereo[2 * (first + i) + 1],
+      );
       return [layer, { signal: fadeEdges(mono, 0.0005, RING_SECONDS / 2), delay }];
     }),
   );

@@ -3,7 +3,14 @@
 import { lookUp } from "./instruments.mjs";
 import { drums, keyOf, part, play, readLine } from "./notation.mjs";
 
-const CHORD_SHAPES = { "": [0, 4, 7], m: [0, 3, 7], 6: [0, 4, 7, 9], 7: [0, 4, 7, 10], m7: [0, 3, 7, 10], maj7: [0, 4, 7, 11] };
+const CHORD_SHAPES = {
+  "": [0, 4, 7],
+  m: [0, 3, 7],
+  6: [0, 4, 7, 9],
+  7: [0, 4, 7, 10],
+  m7: [0, 3, 7, 10],
+  maj7: [0, 4, 7, 11],
+};
 const BASS = { lowestKey: keyOf("A1"), level: -5 };
 const HARMONY = { lowestKey: keyOf("F3"), level: -8 };
 const DRUM_LEVEL = -8;

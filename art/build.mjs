@@ -6,16 +6,13 @@ import { parseArgs } from "node:util";
 import { checkBudgets, checkNames } from "./pipeline/checks.mjs";
 import { closureKey, digest } from "./pipeline/hash.mjs";
 import { runJobs } from "./pipeline/jobs.mjs";
-import { ART_ROOT, CACHE_ROOT, writeIfChanged } from "./pipeline/paths.mjs";
+import { CACHE_ROOT, writeIfChanged } from "./pipeline/paths.mjs";
 import { plist } from "./pipeline/plist.mjs";
 import { LOBBY_SHEET, RESIDENT_SHEETS } from "./pipeline/sheets.mjs";
 import { readFile, readManifest } from "./pipeline/store.mjs";
 import { animationTable, settingsTable } from "./pipeline/tables.mjs";
 import { findUnits, renderUnits, selectUnits } from "./pipeline/units.mjs";
-
-const { machineSounds } = fs.existsSync(path.join(ART_ROOT, "sound/catalogue.mjs"))
-  ? await import("./sound/catalogue.mjs")
-  : { machineSounds: () => [] };
+import { machineSounds } from "./sound/catalogue.mjs";
 
 const PACK_JOB = "pack-job.mjs";
 

@@ -26,6 +26,7 @@ public:
 
     /// Answers the requests made since the last call. The loop calls it before each step.
     void deliverAnswers();
+    [[nodiscard]] bool online() const { return options_.online; }
     void setOnline(bool online) { options_.online = online; }
 
     bool getInternetConnect() override;

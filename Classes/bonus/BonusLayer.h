@@ -34,6 +34,7 @@ protected:
     /// The machine's parameters for 3, 4 or 5 symbols, and none for any other count. A list with fewer than `needed`
     /// values gives way to the first-run list, with a log line.
     [[nodiscard]] static std::vector<int> parameters(int symbolCount, std::size_t needed);
+    /// For a list that its game has to refuse; this writes the log line.
     [[nodiscard]] static std::vector<int> firstRunParameters(int symbolCount);
     [[nodiscard]] static Coins totalBet();
     /// A draw that wins `chance` + 1 times in 100.
@@ -43,8 +44,8 @@ protected:
     void restartVibor() { pickEnabled = true; }
     void takePick() { pickEnabled = false; }
     /// Adds a multiple of the total bet to the game's total.
-    void award(Coins multiplier) { bonusTotal += multiplier * totalBet(); }
-    /// Play is over: the total is credited and saved.
+    void award(Coins multiplier);
+    /// Play is over: the total is credited and saved, once.
     void saveWin();
 
     /// Short-lived content, at the screen's scale unless the placement gives another.
@@ -63,6 +64,8 @@ protected:
 private:
     bool touchBegan(Vec2 point) final;
     void endGame();
+
+    bool saved_ = false;
 };
 
 /// Shuffles by three exchanges per value, each between two places drawn with `arc4random`.

@@ -1,0 +1,33 @@
+#include "bonus/BonusGames.h"
+
+#include "bonus/MoppleBonus.h"
+
+namespace slots {
+namespace {
+
+template <std::derived_from<BonusLayer> Game>
+BonusLayer& make(Node& cabinet, int z) {
+    return cabinet.add<Game>({.z = z, .visible = false});
+}
+
+struct Entry {
+    int machine;
+    BonusKind kind;
+    BonusLayer& (*make)(Node& cabinet, int z);
+};
+
+constexpr Entry kGames[] = {
+    {14, BonusKind::First, make<MoppleBonus>},
+};
+
+} // namespace
+
+BonusLayer* addBonusGame(Node& cabinet, int z, int machine, BonusKind kind) {
+    for (const Entry& game : kGames) {
+        if (game.machine == machine && game.kind == kind)
+            return &game.make(cabinet, z);
+    }
+    return nullptr;
+}
+
+} // namespace slots

@@ -1,0 +1,97 @@
+// The rules of the ten pick games. The player picks among a row of hidden multipliers until a pick is lost or all are
+// won; then a super game offers two objects. A member of the family holds only its layout, its hit areas and its
+// choreography, and ends every pick's show with `endStade`.
+#pragma once
+
+#include "bonus/BonusLayer.h"
+
+#include <array>
+#include <optional>
+
+namespace slots {
+
+class PickBonus : public BonusLayer {
+protected:
+    /// What sets a member's rules apart.
+    struct Variant {
+        int picks = 5;
+        bool superGame = true;
+        /// A high bet then survives one lost pick of the main game.
+        bool lifeItem = false;
+    };
+    enum class Outcome { Won, Saved, Lost };
+
+    explicit PickBonus(Variant variant);
+
+    /// Adds the objects of the main game with `offer`. The multipliers are shuffled next, and then comes the character.
+    virtual void buildObjects() = 0;
+    virtual void buildCharacter() = 0;
+    /// The pick of object `selected` is drawn and its prize is in the total.
+    virtual void showPick(Outcome outcome) = 0;
+    /// The main game's content and the layer's actions are gone. Adds the two objects with `offer`.
+    virtual void buildSuperGame() {}
+    virtual void showSuperPick(bool /*won*/) {}
+
+    /// The object that a touch picks: by default the first unpicked one that `covers` the point.
+    [[nodiscard]] virtual std::optional<int> objectAt(Vec2 point) const;
+    /// The hit area of an object: by default its bounding box.
+    [[nodiscard]] virtual bool covers(int index, Vec2 point) const;
+    [[nodiscard]] virtual bool draw(int chance) const { return winsDraw(chance); }
+
+    /// Ends the stage ("stade"): the game goes on with the next pick or the super game, or is saved. Whatever follows
+    /// it in a sequence is dropped when the super game begins.
+    Action endStade();
+
+    /// Makes a node the next object that can be picked.
+    template <std::derived_from<Node> T>
+    T& offer(T& object) {
+        objects_.emplace_back(object);
+        return object;
+    }
+    template <std::derived_from<Node> T = Sprite>
+    [[nodiscard]] T& object(int index) const {
+        return dynamic_cast<T&>(*objects_.at(index));
+    }
+    template <std::derived_from<Node> T = Sprite>
+    [[nodiscard]] T& chosen() const {
+        return object<T>(selected);
+    }
+    [[nodiscard]] bool isPicked(int index) const { return picked_.at(index); }
+    [[nodiscard]] bool inSuperGame() const { return stage == variant_.picks; }
+    /// Whether the pick being shown is the main game's last.
+    [[nodiscard]] bool isLastPick() const { return stage == variant_.picks - 1; }
+
+    /// The multiplier of the chosen object, as short-lived content.
+    Label& addMultiplierLabel(const Placement& placement);
+    /// The super multiplier in gold, fading in. `parent` is the layer or something within its content.
+    Label& addSuperLabel(Node& parent, Placement placement) const;
+
+    /// The picks finished so far.
+    int stage = 0;
+    int selected = -1;
+    int superMultiplier = 0;
+    bool extraLife = false;
+
+private:
+    static constexpr int kMostPicks = 5;
+
+    void startGame(int symbolCount) final;
+    bool pickAt(Vec2 point) final;
+    void readParameters(int symbolCount);
+    void viborSymbol();
+    void viborSuperSymbol();
+    void startSuperGame();
+
+    Variant variant_;
+    // These outlast a game: more than five symbols read no list and play with the values of the game before.
+    std::array<int, kMostPicks> multipliers{5, 10, 15, 20, 25};
+    int firstChance = 0;
+    int laterChance = 0;
+    int superChance = 0;
+
+    std::vector<Handle<Node>> objects_;
+    std::array<bool, kMostPicks> picked_{};
+    bool goesOn_ = false;
+};
+
+} // namespace slots

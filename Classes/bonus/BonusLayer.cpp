@@ -11,11 +11,15 @@
 namespace slots {
 namespace {
 
-bool hasList(int symbolCount) { return symbolCount >= kFewestTriggers && symbolCount <= kReelCount; }
+bool hasList(int symbolCount) {
+    return symbolCount >= kFewestTriggers && symbolCount <= kReelCount;
+}
 
 } // namespace
 
-BonusLayer::BonusLayer() { listenForTouches(touch_priority::kBonusGame); }
+BonusLayer::BonusLayer() {
+    listenForTouches(touch_priority::kBonusGame);
+}
 
 void BonusLayer::openBonusGame(int symbolCount) {
     removeChildByTagAll(kContentTag);
@@ -26,7 +30,9 @@ void BonusLayer::openBonusGame(int symbolCount) {
     startGame(symbolCount);
 }
 
-bool BonusLayer::touchBegan(Vec2 point) { return pickEnabled && pickAt(point); }
+bool BonusLayer::touchBegan(Vec2 point) {
+    return pickEnabled && pickAt(point);
+}
 
 void BonusLayer::saveWin() {
     pickEnabled = false;
@@ -45,7 +51,9 @@ void BonusLayer::endGame() {
     SM::returnKorobka()->initOknoWinBonusGame(bonusTotal);
 }
 
-void BonusLayer::cleanUp() { SM::returnAudio()->stopMusic(); }
+void BonusLayer::cleanUp() {
+    SM::returnAudio()->stopMusic();
+}
 
 std::vector<int> BonusLayer::parameters(int symbolCount, std::size_t needed) {
     if (!hasList(symbolCount))
@@ -60,9 +68,13 @@ std::vector<int> BonusLayer::firstRunParameters(int symbolCount) {
     return firstRunMachine(machine).bonusList(symbolCount);
 }
 
-Coins BonusLayer::totalBet() { return SM::returnGoldM()->get_stavka(); }
+Coins BonusLayer::totalBet() {
+    return SM::returnGoldM()->get_stavka();
+}
 
-bool BonusLayer::winsDraw(int chance) { return chance >= rng().lrand48() % 100; }
+bool BonusLayer::winsDraw(int chance) {
+    return chance >= rng().lrand48() % 100;
+}
 
 void BonusLayer::award(Coins multiplier) {
     // A server's negative multiplier must not turn a prize into a charge.

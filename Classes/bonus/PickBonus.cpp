@@ -48,7 +48,9 @@ std::optional<int> PickBonus::objectAt(Vec2 point) const {
     return std::nullopt;
 }
 
-bool PickBonus::covers(int index, Vec2 point) const { return object<Node>(index).box().contains(point); }
+bool PickBonus::covers(int index, Vec2 point) const {
+    return object<Node>(index).box().contains(point);
+}
 
 bool PickBonus::pickAt(Vec2 point) {
     const std::optional<int> index = objectAt(point);

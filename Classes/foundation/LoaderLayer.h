@@ -21,6 +21,7 @@ public:
     void closeLoadLayer();
 
     explicit LoaderLayer(Kind kind) : kind_(kind) {}
+    [[nodiscard]] Kind kind() const { return kind_; }
 
 private:
     static LoaderLayer& open(Kind kind);

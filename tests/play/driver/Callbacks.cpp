@@ -25,7 +25,8 @@ Sender sender(void (*callback)(Parameters...)) {
             throw Failure("this callback takes " + std::to_string(sizeof...(Parameters)) + " arguments");
         [&]<std::size_t... Index>(std::index_sequence<Index...>) {
             callback(convert<std::remove_cvref_t<Parameters>>(words[Index])...);
-        }(std::index_sequence_for<Parameters...>{});
+        }
+        (std::index_sequence_for<Parameters...>{});
     };
 }
 

@@ -67,7 +67,8 @@ void Commands::run(const std::string& verb, Arguments arguments) {
     command.perform(arguments);
 }
 
-void Commands::define(const std::string& verb, std::size_t fewest, std::size_t most, std::function<void(Arguments)> perform) {
+void Commands::define(const std::string& verb, std::size_t fewest, std::size_t most,
+                      std::function<void(Arguments)> perform) {
     commands_.emplace(verb, Command{fewest, most, std::move(perform)});
 }
 
@@ -81,7 +82,8 @@ void Commands::defineWaiting() {
     });
     define("until-state", 1, kAnyNumber, [this](Arguments words) {
         const Arguments wanted = words.first(words.size() - (isNumber(words.back()) ? 1 : 0));
-        await([&] { return stateMismatch(wanted).empty(); }, words.subspan(wanted.size()), "never " + join(wanted, " "));
+        await([&] { return stateMismatch(wanted).empty(); }, words.subspan(wanted.size()),
+              "never " + join(wanted, " "));
     });
 }
 
@@ -114,13 +116,15 @@ void Commands::defineTouching() {
 
 void Commands::defineSurroundings() {
     const fs::path data = session_.options().dataDirectory;
-    define("host", 1, kAnyNumber, [this](Arguments words) { out_ << sendCallback(session_, words[0], words.subspan(1)); });
+    define("host", 1, kAnyNumber,
+           [this](Arguments words) { out_ << sendCallback(session_, words[0], words.subspan(1)); });
     define("network", 1, 1, [this](Arguments words) { session_.host().setOnline(isOneOf(words[0], "on", "off")); });
     define("answers", 1, 1, [this](Arguments words) { session_.host().manual = isOneOf(words[0], "manual", "auto"); });
     define("pause", 0, 0, [this](Arguments) { session_.pause(); });
     define("resume", 0, 0, [this](Arguments) { session_.resume(); });
     define("draws", 1, kAnyNumber, [this](Arguments words) {
-        auto& queue = isOneOf(words[0], "arc4random", "lrand48") ? session_.random().arc4Queue : session_.random().lrandQueue;
+        auto& queue =
+            isOneOf(words[0], "arc4random", "lrand48") ? session_.random().arc4Queue : session_.random().lrandQueue;
         queue.clear();
         for (const std::string& word : words.subspan(1))
             queue.push_back(static_cast<std::uint32_t>(toInteger(word)));
@@ -133,14 +137,18 @@ void Commands::defineSurroundings() {
     });
     define("copy-asset", 2, 2, [this, data](Arguments words) {
         std::error_code error;
-        fs::copy_file(fs::path(session_.options().assetDirectory) / words[0], data / words[1], fs::copy_options::overwrite_existing, error);
+        fs::copy_file(fs::path(session_.options().assetDirectory) / words[0], data / words[1],
+                      fs::copy_options::overwrite_existing, error);
         require(!error, "cannot copy " + words[0]);
     });
-    define("write", 2, 2, [data](Arguments words) { require((std::ofstream(data / words[0]) << words[1]).good(), "cannot write " + words[0]); });
+    define("write", 2, 2, [data](Arguments words) {
+        require((std::ofstream(data / words[0]) << words[1]).good(), "cannot write " + words[0]);
+    });
 }
 
 void Commands::defineLooking() {
-    define("get", 1, 1, [this](Arguments words) { out_ << slots::UserSettings::shared().getStringForKey(words[0]) << '\n'; });
+    define("get", 1, 1,
+           [this](Arguments words) { out_ << slots::UserSettings::shared().getStringForKey(words[0]) << '\n'; });
     define("state", 0, 0, [this](Arguments) {
         Words pairs;
         for (const std::string key : Session::kStateKeys)
@@ -168,13 +176,17 @@ void Commands::defineChecks() {
         else
             requireEqual("the count of " + words[0], std::to_string(count), words[1]);
     });
-    define("expect-no", 1, 1, [this](Arguments words) { require(session_.sightsNamed(words[0]).empty(), words[0] + " is showing"); });
+    define("expect-no", 1, 1,
+           [this](Arguments words) { require(session_.sightsNamed(words[0]).empty(), words[0] + " is showing"); });
     define("expect-state", 1, kAnyNumber, [this](Arguments words) {
         const std::string mismatch = stateMismatch(words);
         require(mismatch.empty(), mismatch);
     });
-    define("expect-setting", 2, 2, [](Arguments words) { requireEqual(words[0], slots::UserSettings::shared().getStringForKey(words[0]), words[1]); });
-    define("expect-saved", 2, 2, [this](Arguments words) { requireEqual("the saved " + words[0], session_.savedValue(words[0]), words[1]); });
+    define("expect-setting", 2, 2, [](Arguments words) {
+        requireEqual(words[0], slots::UserSettings::shared().getStringForKey(words[0]), words[1]);
+    });
+    define("expect-saved", 2, 2,
+           [this](Arguments words) { requireEqual("the saved " + words[0], session_.savedValue(words[0]), words[1]); });
     define("expect-event", 1, kAnyNumber, [this](Arguments words) {
         const auto found = findEvent(session_.events, words);
         require(found != session_.events.end(), "no event " + join(words, " "));
@@ -192,16 +204,20 @@ void Commands::defineChecks() {
         const Words missing(session_.everMissing.begin(), session_.everMissing.end());
         require(missing.empty(), "missing: " + join(missing, ", "));
     });
-    define("expect-looping", 1, 1, [this](Arguments words) { requireEqual("the count of looping effects", std::to_string(session_.loopingEffects()), words[0]); });
+    define("expect-looping", 1, 1, [this](Arguments words) {
+        requireEqual("the count of looping effects", std::to_string(session_.loopingEffects()), words[0]);
+    });
     define("expect-rotation", 2, 2, [this](Arguments words) {
         const float rotation = find(words[0]).rotation;
-        require(std::abs(std::remainder(rotation - toNumber(words[1]), 360)) <= 1, words[0] + " is turned by " + std::to_string(rotation));
+        require(std::abs(std::remainder(rotation - toNumber(words[1]), 360)) <= 1,
+                words[0] + " is turned by " + std::to_string(rotation));
     });
 }
 
 Sight Commands::find(const std::string& name, std::int64_t ordinal) const {
     const std::vector<Sight> found = session_.sightsNamed(name);
-    require(ordinal >= 1 && ordinal <= std::ssize(found), name + " is not showing" + (found.empty() ? "" : " so often"));
+    require(ordinal >= 1 && ordinal <= std::ssize(found),
+            name + " is not showing" + (found.empty() ? "" : " so often"));
     return found[static_cast<std::size_t>(ordinal - 1)];
 }
 

@@ -52,14 +52,24 @@ void RecordingHost::buyInApp(const std::string& productId) {
         DesktopServices::buyInApp(productId);
 }
 
-void RecordingHost::loadMoneyOfferWall() { record({"loadMoneyOfferWall"}); }
+void RecordingHost::loadMoneyOfferWall() {
+    record({"loadMoneyOfferWall"});
+}
 
-void RecordingHost::openURL(const std::string& address) { record({"openURL", address}); }
+void RecordingHost::openURL(const std::string& address) {
+    record({"openURL", address});
+}
 
-void RecordingHost::openBanner() { record({"openBanner"}); }
+void RecordingHost::openBanner() {
+    record({"openBanner"});
+}
 
-void RecordingHost::openOfferWall() { record({"openOfferWall"}); }
+void RecordingHost::openOfferWall() {
+    record({"openOfferWall"});
+}
 
-void RecordingHost::pushLocal(int seconds) { record({"pushLocal", std::to_string(seconds)}); }
+void RecordingHost::pushLocal(int seconds) {
+    record({"pushLocal", std::to_string(seconds)});
+}
 
 } // namespace play

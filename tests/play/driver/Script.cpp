@@ -7,9 +7,13 @@
 namespace play {
 namespace {
 
-bool opensBlock(const std::string& word) { return word == "define" || word == "each" || word == "repeat"; }
+bool opensBlock(const std::string& word) {
+    return word == "define" || word == "each" || word == "repeat";
+}
 
-bool isNameLetter(char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; }
+bool isNameLetter(char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) != 0;
+}
 
 /// Whole numbers joined by +, - and *, with the usual precedence.
 std::int64_t evaluate(Arguments terms) {
@@ -102,7 +106,8 @@ void Script::run(const Statement& statement) try {
 } catch (const Failure& failure) {
     if (statement.file.empty())
         throw;
-    throw Failure(std::string(failure.what()) + " < " + statement.file.filename().string() + ":" + std::to_string(statement.line));
+    throw Failure(std::string(failure.what()) + " < " + statement.file.filename().string() + ":" +
+                  std::to_string(statement.line));
 }
 
 void Script::runWith(Arguments names, Arguments values, Statements body) {

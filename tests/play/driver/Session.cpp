@@ -20,7 +20,9 @@ namespace {
 
 using namespace slots;
 
-std::int64_t stepsIn(double seconds) { return std::llround(seconds * kStepsPerSecond); }
+std::int64_t stepsIn(double seconds) {
+    return std::llround(seconds * kStepsPerSecond);
+}
 
 const char* currentScreen() {
     const LoaderLayer* overlay = SM::returnLoadLayer();
@@ -46,7 +48,9 @@ Session::Session(SessionOptions options)
     start();
 }
 
-Session::~Session() { stop(); }
+Session::~Session() {
+    stop();
+}
 
 void Session::start() {
     runtime_.emplace(RuntimeOptions{options_.assetDirectory, options_.dataDirectory, audio_, clock_, random_});
@@ -95,7 +99,9 @@ bool Session::waitUntil(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
-void Session::touch(TouchPhase phase, Vec2 point) { director().touch(phase, 0, point); }
+void Session::touch(TouchPhase phase, Vec2 point) {
+    director().touch(phase, 0, point);
+}
 
 void Session::tap(Vec2 point) {
     touch(TouchPhase::Began, point);

@@ -58,7 +58,9 @@ std::string onOneLine(std::string_view text) {
     return line;
 }
 
-bool isNumber(const std::string& word) { return parse<double>(word).has_value(); }
+bool isNumber(const std::string& word) {
+    return parse<double>(word).has_value();
+}
 
 double toNumber(const std::string& word) {
     if (const auto value = parse<double>(word))

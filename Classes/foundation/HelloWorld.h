@@ -5,6 +5,7 @@
 #include "foundation/Prelude.h"
 
 #include <ctime>
+#include <optional>
 
 namespace slots {
 
@@ -38,7 +39,7 @@ private:
     MainMenuLayer& addLobby();
 
     int lobbyPage_ = 1;
-    std::time_t backgroundSince_ = 0;
+    std::optional<std::time_t> backgroundSince_;
 };
 
 } // namespace slots

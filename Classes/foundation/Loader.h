@@ -31,7 +31,6 @@ public:
     void isLoadAtlas();
     /// Whether the art of this lobby position is there; false for a position that does not exist.
     [[nodiscard]] bool isYesLoadAtlas(int position) const;
-    [[nodiscard]] bool hasPosition(int position) const;
     void setLoadAtlas(int position);
     /// Asks the host for the first missing atlas.
     void downloadAtlas();
@@ -43,10 +42,11 @@ private:
     };
 
     void oNatlas(int machine);
-    void loadDownloadedSheets(int machine);
-    bool loadMachineSheet(const std::string& path);
+    [[nodiscard]] bool loadDownloadedSheet(const std::string& name);
+    void markNotDownloaded(int machine);
     void onSound(int machine);
     void offSound();
+    [[nodiscard]] bool hasPosition(int position) const;
     [[nodiscard]] const std::string& atlasName(int machine) const;
     [[nodiscard]] const std::string& secondAtlasName(int machine) const;
 

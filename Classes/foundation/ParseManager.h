@@ -28,7 +28,6 @@ public:
     void initParseTestManager();
     /// Goes on with the log-in. It does nothing unless the chain is waiting for its configuration.
     void openGame();
-    [[nodiscard]] bool playerLoaded() const { return stage_ == Stage::Playing; }
 
     /// Writes the live balance, level and experience, to which the caller has already applied the change that the
     /// amounts describe, and then runs the type's step.
@@ -62,15 +61,14 @@ public:
     void otvetMagazin();
 
 private:
-    enum class Stage { Created, AwaitingConfiguration, Loading, Playing };
-
     void loginUser();
     void isSettingAll();
+    void loadGame();
     void getDataParse();
     void getGoldAndLevel(const std::string& record);
     void runStepAfterSave(SaveType type);
 
-    Stage stage_ = Stage::Created;
+    bool awaitingConfiguration_ = false;
     bool rewardPending_ = false;
     bool rated_ = false;
     bool socialLoginDone_ = false;

@@ -39,6 +39,8 @@ public:
 
     /// The first call is also the first use of the settings store, which writes the first-run defaults.
     [[nodiscard]] static SM& shared();
+    /// Drops the registry, as the end of the process would.
+    static void forget();
 
     // The managers that live from start-up to the end of the process.
     static void crH(Slot<HelloWorld> node) { shared().root_ = std::move(node); }

@@ -2,6 +2,7 @@
 // A setter changes memory only; the value reaches the file with the next flush of any caller.
 #pragma once
 
+#include "foundation/Configuration.h"
 #include "foundation/SettingKeys.h"
 #include "resources/PropertyList.h"
 
@@ -38,5 +39,10 @@ private:
     std::string path_;
     engine::Dictionary values_;
 };
+
+/// The store as a source for the configuration's parsers.
+[[nodiscard]] std::string storedValue(const std::string& key);
+/// Logs that the first-run value serves in place of the stored one.
+void logRefusal(const RefusedSetting& refused);
 
 } // namespace slots

@@ -1,0 +1,31 @@
+// The host's callbacks that came before the game could act on them. They are kept, and run in order once it can.
+#pragma once
+
+#include <deque>
+#include <functional>
+
+namespace slots {
+
+/// Runs call-backs at once when it is open, and holds them until then.
+class Gate {
+public:
+    void pass(std::function<void()> callback);
+    void open();
+
+private:
+    void runHeld();
+
+    std::deque<std::function<void()>> held_;
+    bool open_ = false;
+};
+
+struct HeldCallbacks {
+    [[nodiscard]] static HeldCallbacks& shared();
+
+    /// For windows, which need the interface's art and the managers.
+    Gate interfaceLoaded;
+    /// For credits, whose save would otherwise write an empty player over the stored one.
+    Gate playerLoaded;
+};
+
+} // namespace slots

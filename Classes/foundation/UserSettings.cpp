@@ -1,0 +1,110 @@
+#include "foundation/UserSettings.h"
+
+#include "Runtime.h"
+#include "core/Log.h"
+#include "foundation/StartSettingsGame.h"
+#include "foundation/TextTools.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace slots {
+namespace {
+
+using engine::logLine;
+
+constexpr const char* kFileName = "gameSettings.plist";
+
+std::unique_ptr<UserSettings> store;
+
+/// The file may hold a player who can still be rescued by hand, so neither it nor an earlier one is overwritten.
+void moveAside(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    for (int copy = 2; engine::fileExists(aside); ++copy)
+        aside = path + ".unreadable." + std::to_string(copy);
+
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error)
+        logLine("The unreadable settings file cannot be moved aside: %s", error.message().c_str());
+    else
+        logLine("The unreadable settings file is kept as %s", aside.c_str());
+}
+
+} // namespace
+
+UserSettings& UserSettings::shared() {
+    if (!store) {
+        logLine("UserSettings::shared() NULL == obj");
+        store = std::unique_ptr<UserSettings>(new UserSettings);
+    }
+    return *store;
+}
+
+void UserSettings::forget() {
+    store.reset();
+}
+
+UserSettings::UserSettings() : path_(engine::files().writableDirectory() + kFileName) {
+    if (inizialize())
+        return;
+    // One flush for all of it: a file that exists is never given a default again, so it must appear complete.
+    for (const auto& [key, text] : StartSettingsGame::values())
+        setStringForKey(key, text);
+    flush();
+}
+
+bool UserSettings::inizialize() {
+    logLine("UserSettings::inizialize()");
+    if (!engine::fileExists(path_)) {
+        logLine("Settings file not found");
+        return false;
+    }
+    std::optional<engine::Dictionary> stored = engine::readPropertyList(path_);
+    if (!stored) {
+        moveAside(path_);
+        return false;
+    }
+    values_ = std::move(*stored);
+    logLine("Settings file found");
+    return true;
+}
+
+void UserSettings::setStringForKey(std::string_view key, std::string text) {
+    values_.set(key, std::move(text));
+}
+
+void UserSettings::setIntegerForKey(std::string_view key, int value) {
+    setStringForKey(key, std::to_string(value));
+}
+
+void UserSettings::setBoolForKey(std::string_view key, bool value) {
+    setIntegerForKey(key, value ? 1 : 0);
+}
+
+std::string UserSettings::getStringForKey(std::string_view key) const {
+    return values_.text(key);
+}
+
+int UserSettings::getIntegerForKey(std::string_view key) const {
+    return toInt(values_.text(key));
+}
+
+bool UserSettings::getBoolForKey(std::string_view key) const {
+    return getIntegerForKey(key) != 0;
+}
+
+void UserSettings::flush() {
+    if (!engine::replaceFile(path_, engine::formatPropertyList(values_)))
+        logLine("The settings are not saved; the next flush tries again");
+}
+
+std::string storedValue(const std::string& key) {
+    return UserSettings::shared().getStringForKey(key);
+}
+
+void logRefusal(const RefusedSetting& refused) {
+    logLine("The setting %s breaks its limits; the first-run configuration is used instead", refused.what());
+}
+
+} // namespace slots

@@ -1,6 +1,5 @@
 #include "foundation/HostCallbacks.h"
 
-#include "cabinet/GoldManager.h"
 #include "foundation/HeldCallbacks.h"
 #include "foundation/Loader.h"
 #include "foundation/Machines.h"
@@ -10,8 +9,6 @@
 #include "lobby/MainMenuLayer.h"
 #include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/OknoManager.h"
-
-#include <algorithm>
 
 namespace slots::callbacks {
 namespace {
@@ -131,11 +128,7 @@ void iSopenBanner(bool allowed, bool wanted, bool wantedForNonBuyers, int minimu
 }
 
 void completeOfferWall(int coins) {
-    oncePlayerLoaded([coins] {
-        // A host may take coins back, but not more than the player has.
-        const Coins wholeBalance = 0 - SM::returnGoldM()->get_gold();
-        SM::returnPrPlus()->completeOfferWall(std::max<Coins>(coins, wholeBalance));
-    });
+    oncePlayerLoaded([coins] { SM::returnPrPlus()->completeOfferWall(coins); });
 }
 
 void autorizeVKcomplete() {

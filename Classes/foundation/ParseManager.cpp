@@ -78,13 +78,10 @@ void ParseManager::getGoldAndLevel(const std::string& record) {
 
 void ParseManager::setDataParse(Coins bet, Coins win, Coins experience, SaveType type) {
     logLine("getDataParse");
-    LevelManager& levels = *SM::returnLevelM();
-    if (levels.rewardPending())
-        win += levels.getBonusLevelMoney();
-    levels.clearReward();
     logLine("Save of type %d: bet %s, win %s, experience %s", static_cast<int>(type), bet.text().c_str(),
             win.text().c_str(), experience.text().c_str());
 
+    const LevelManager& levels = *SM::returnLevelM();
     const std::string record = SM::returnGoldM()->get_gold().text() + "," + std::to_string(levels.getLevel()) + "," +
                                levels.getLevelExp().text() + BoostCharms::shared().getDataParse();
     logLine("set parse %s", record.c_str());

@@ -13,8 +13,14 @@ constexpr float kCabinetBuildDelay = 0.5f;
 
 void ParseManagerPlus::openGame() {
     tables_ = parseLobbyTables(storedValue, logRefusal);
-    if (auto* lobby = SM::returnMenu())
-        lobby->settings_reklama(tables_.adverts);
+    std::vector<int> ids;
+    std::vector<int> types;
+    for (const Advert& advert : tables_.adverts) {
+        ids.push_back(advert.id);
+        types.push_back(advert.triggerType);
+    }
+    SM::returnMenu()->settings_reklama(ids, types);
+
     mayAskForBilling_ = true;
     getLoadInApp();
 }

@@ -20,6 +20,7 @@ public:
     void openBonusGame(int symbolCount);
     /// The reply ("otvet") to the save of the game's total: the game ends a moment later.
     void otvetParseBonus();
+    [[nodiscard]] bool awaitsPick() const { return pickEnabled; }
 
 protected:
     /// Builds a fresh game. The layer is visible, the total is 0 and picks are off.

@@ -8,7 +8,7 @@ namespace play {
 namespace {
 
 bool opensBlock(const std::string& word) {
-    return word == "define" || word == "each" || word == "repeat";
+    return word == "define" || word == "each" || word == "repeat" || word == "if";
 }
 
 bool isNameLetter(char letter) {
@@ -93,6 +93,9 @@ void Script::run(const Statement& statement) try {
     } else if (verb == "repeat" && arguments.size() == 1) {
         for (std::int64_t round = 1; round <= toInteger(arguments[0]); ++round)
             runWith(Words{"round"}, Words{std::to_string(round)}, statement.body);
+    } else if (verb == "if") {
+        if (evaluate(arguments) != 0)
+            run(statement.body);
     } else if (verb == "let" && !arguments.empty()) {
         variables_[arguments[0]] = std::to_string(evaluate(arguments.subspan(1)));
     } else if (verb == "remember" && arguments.size() == 2) {

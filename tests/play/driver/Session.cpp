@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "Words.h"
+#include "bonus/BonusLayer.h"
 #include "cabinet/GoldManager.h"
 #include "cabinet/KorobkaLoad.h"
 #include "cabinet/LevelManager.h"
@@ -29,6 +30,13 @@ const char* currentScreen() {
     if (overlay && overlay->kind() != LoaderLayer::Kind::WaitSpinner)
         return "loading";
     return SM::returnKorobka() ? "cabinet" : SM::returnMenu() ? "lobby" : "loading";
+}
+
+bool awaitsPick(const KorobkaLoad& cabinet) {
+    return std::ranges::any_of(cabinet.children(), [](const auto& child) {
+        const auto* game = dynamic_cast<const BonusLayer*>(child.get());
+        return game && game->awaitsPick();
+    });
 }
 
 bool overlapsWindow(const Rect& box) {
@@ -147,6 +155,8 @@ std::string Session::stateValue(std::string_view key) const {
         return cabinet && cabinet->busy() ? "1" : "0";
     if (key == "bonus")
         return cabinet && cabinet->inBonusGame() ? "1" : "0";
+    if (key == "pick")
+        return cabinet && awaitsPick(*cabinet) ? "1" : "0";
     if (key == "risk")
         return cabinet && cabinet->riskOpen() ? "1" : "0";
     if (key == "balance")

@@ -67,7 +67,7 @@ public:
     [[nodiscard]] int loopingEffects() const { return audio_->loopingEffects(); }
 
     static constexpr std::array kStateKeys{"screen",  "machine", "busy", "bonus", "risk",
-                                           "balance", "level",   "win",  "saved"};
+                                           "balance", "level",   "win",  "saved", "pick"};
 
     Events events;
     std::set<std::string> everMissing;

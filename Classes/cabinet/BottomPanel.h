@@ -44,8 +44,10 @@ private:
     };
 
     Readout addReadout(std::string_view frame, float captionWidth, float centre);
-    void addDivider(float across);
-    Button& addPanelButton(const Placement& placement, const ButtonArt& art, Callback onTap);
+    /// Without an action the button is a mere picture, and lets touches pass.
+    Button& addBareButton(const Placement& placement, Callback onTap);
+    Button& addPanelButton(const Placement& placement, Callback onTap, const ButtonArt& art);
+    Button& addRiskButton(Vec2 corner, Callback onTap);
     void addStepButtons(float centre, float room, Callback onMinus, Callback onPlus);
     void addStepButton(const Placement& placement, float width, std::string_view sign, Callback onTap);
 

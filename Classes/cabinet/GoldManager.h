@@ -2,7 +2,6 @@
 // Whatever pays or charges coins goes through it. It lives from start-up to the end of the process.
 #pragma once
 
-#include "cabinet/BetRules.h"
 #include "foundation/Prelude.h"
 
 #include <vector>
@@ -25,7 +24,7 @@ public:
     /// Whether the balance covers the total bet.
     [[nodiscard]] bool isYesGoldSpin() const { return gold_ >= get_stavka(); }
 
-    /// Takes the open machine's bets and selects the highest that is available.
+    /// A machine opens at its highest available bet.
     void initGoldManagerSlot();
     /// Selects the bet at a position counted from 1, or steps the position by `value`, wrapping at both ends.
     void set_gold_stavla(int value, bool relative);
@@ -33,7 +32,7 @@ public:
     [[nodiscard]] Coins get_bet() const { return bet_; }
     /// The total bet.
     [[nodiscard]] Coins get_stavka() const;
-    /// The bets that the player's level has unlocked.
+    /// The open machine's own bets, or else those of the global ladder that the player's level has unlocked.
     [[nodiscard]] std::vector<Coins> get_stavka_array() const;
     [[nodiscard]] int getStavkaNumberCount() const;
     /// The highest bet that the player's present level unlocks, or 0.
@@ -46,7 +45,6 @@ private:
     Coins shown_;
     Coins bet_;
     int betPosition_ = 1;
-    std::vector<Coins> machineBets_; // Empty on a machine that follows the global ladder.
 };
 
 } // namespace slots

@@ -9,7 +9,7 @@
 #include "foundation/Prelude.h"
 #include "resources/PropertyList.h"
 
-#include <array>
+#include <optional>
 #include <string>
 
 namespace slots {
@@ -95,17 +95,18 @@ public:
     void initOknoWinBonusGame(Coins total);
 
 private:
-    void addRules();
+    void addGame();
     void addScenery();
     void addOverlay(std::string_view key, Vec2 anchor);
     void addFreeSpinPanel();
-    void addControls();
+    void addTopPanel();
+    void addBottomPanel();
     void addBonusGameLayers();
     void initElemKorobka();
-    void CloseOknoLoad();
+    static void CloseOknoLoad();
 
     [[nodiscard]] bool mayPlay() const { return built_ && !busy() && !riskOpen(); }
-    [[nodiscard]] bool chargeBet();
+    void paidSpin();
     void spin();
 
     void open(BonusLayer* game, int symbolCount);
@@ -115,7 +116,7 @@ private:
     int machine_;
     Dictionary settings_;
     bool built_ = false;
-    Stake affordable_;
+    std::optional<Stake> affordable_;
 
     Handle<SlotsGame> reels_;
     Handle<GameManager> game_;

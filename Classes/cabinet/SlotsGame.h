@@ -12,7 +12,6 @@
 //      +-----------------------------------------------+  9 end: "take or risk", or the idle text
 #pragma once
 
-#include "cabinet/SymbolGrid.h"
 #include "foundation/Prelude.h"
 #include "resources/PropertyList.h"
 
@@ -41,7 +40,7 @@ public:
     /// From the start of a spin to the end of its sequence, and through chains of free and auto spins.
     [[nodiscard]] bool busy() const { return phase_ != Phase::Idle; }
     /// Ends the sequence with no further step.
-    void becomeIdle() { phase_ = Phase::Idle; }
+    void becomeIdle();
     /// Whether this spin has won a bonus game that has not opened yet.
     [[nodiscard]] bool bonusGamePending() const;
 
@@ -86,14 +85,13 @@ private:
         bool winningCells = false;
     };
 
-    void bumSymbolBegin();
-    void bumSymbolEnd(std::size_t reel);
+    void advanceStoppingReels();
     void delayStartGame();
     void stopGame();
 
     void pause(float seconds, Callback then);
     void showWinLines();
-    void showBigWin();
+    void playOn();
     void showGems();
     void showLevelUp();
     void announceBonusGame();

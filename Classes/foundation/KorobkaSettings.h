@@ -20,6 +20,9 @@ inline constexpr int kFewestTriggers = 3;
 /// code at all.
 namespace symbol {
 inline constexpr int kWild = 33;
+/// It has no meaning of its own, but ends a run.
+inline constexpr int kBlank = 44;
+inline constexpr int kGem = 55;
 inline constexpr int kScatter = 66;
 inline constexpr int kSecondBonus = 76;
 inline constexpr int kBonus = 77;

@@ -10,6 +10,9 @@
 
 namespace slots {
 
+class WheelSpins;
+struct WheelProduct;
+
 class ParseManagerPlus : public Node {
 public:
     /// Parses the stored tables at log-in, hands the adverts to the lobby and has billing set up.
@@ -39,22 +42,27 @@ public:
     // Billing and the shop ("magazin").
     void getLoadInApp();
     void setLoadInApp(bool ready);
-    [[nodiscard]] bool billingReady() const { return billingReady_; }
+    /// Whether a purchase can start. If not, it tells the player that there is no network, or has billing set up.
+    [[nodiscard]] bool readyToBuy();
     void ZaprosMagazin();
     void OtvetMagazin(const std::string& productIds, const std::string& bonusPercents);
     [[nodiscard]] Coins getMoneyInApp(const std::string& productId) const;
     [[nodiscard]] int getStatusInApp(const std::string& productId) const;
     [[nodiscard]] std::string getPriceInApp(const std::string& productId) const;
+    /// What a pack gives at the player's VIP tier.
+    [[nodiscard]] Coins packCoins(const std::string& productId) const;
+    [[nodiscard]] int packPoints(const std::string& productId) const;
     void buyInApp(const std::string& productId);
     void inAppcompleteTransaction(const std::string& productId);
     void inAppfailedTransaction();
     void otvetSaveInAppComplete();
     /// The step after the save of a bought wheel spin.
     void otvetInAppMegaBonus(SaveType type);
+    [[nodiscard]] WheelSpins& wheelSpins();
 
 private:
     void inAppcompleteTransactionShop(const std::string& productId);
-    void inAppcompleteTransactionMegaBonus(const std::string& productId);
+    void inAppcompleteTransactionMegaBonus(const WheelProduct& product);
 
     LobbyTables tables_;
     KorobkaSettings definition_;
@@ -63,6 +71,7 @@ private:
     bool billingReady_ = false;
     /// The wheel's sector, between the purchase of a spin and its save's step.
     int boughtSector_ = 0;
+    Handle<WheelSpins> wheelSpins_;
 };
 
 } // namespace slots

@@ -5,15 +5,21 @@
 #pragma once
 
 #include "foundation/ModalLayer.h"
+#include "lobby/WindowFrame.h"
 
 #include <string>
+#include <vector>
 
 namespace slots {
+
+class MegaBonusWheel;
 
 class OknoManager : public ModalLayer {
 public:
     /// An empty window on the root layer.
     [[nodiscard]] static OknoManager& create();
+    /// Oldest first. The newest is the registry's current window.
+    [[nodiscard]] static std::vector<OknoManager*> openWindows();
 
     void createNoConnect();
     /// The balance does not cover the bet.
@@ -31,6 +37,42 @@ public:
 
     /// The host's answer to the claim of a free wheel spin. It is safe at any moment, and closes the wait spinner.
     static void collectBonusEndRequest(bool granted);
+
+    /// Null in every window but the wheel's.
+    [[nodiscard]] MegaBonusWheel* wheel() const;
+    /// Whether nothing but its own buttons may close it: the cabinet waits for it, or it is the update prompt.
+    [[nodiscard]] bool mustStay() const { return mustStay_; }
+
+private:
+    using CloseAction = void (OknoManager::*)();
+
+    /// Builds what every window has, and returns the frame's box.
+    Rect createOkno(int z, CloseAction closeAction, FrameType type);
+    /// The plate on the frame's top edge.
+    Sprite& addHeader(const Rect& frame, float scale);
+
+    // Messages, in MessageWindows.cpp.
+    void createWarning(CloseAction closeAction, const std::string& headline, const std::string& advice);
+    void offerSmallerBet(const Rect& frame);
+    void offerCoinsOnly(const Rect& frame);
+    void addBuyCoinsButton(Vec2 at, Vec2 anchor);
+    void closeNeedGoldPlay();
+    void closeNeedGold();
+    void closeDangerVersion();
+
+    // A new level and the machine that it unlocks, in LevelWindows.cpp.
+    Rect createAnnouncement(CloseAction closeAction, const std::string& heading, float headingScale);
+    void closeOknoLevelUp();
+    void closeOknoLevelUpShare();
+    /// Goes to the lobby.
+    void closeLevelOpenKorobka1();
+    /// Stays in the cabinet.
+    void closeLevelOpenKorobka2();
+
+    void closeOknoMegaBonus();
+
+    Handle<MegaBonusWheel> wheel_;
+    bool mustStay_ = false;
 };
 
 } // namespace slots

@@ -1,0 +1,87 @@
+#include "lobby/MagazinManager.h"
+
+#include "foundation/HelloWorld.h"
+#include "foundation/NativeCallListener.h"
+#include "foundation/ParseManagerPlus.h"
+#include "lobby/StatusManager.h"
+#include "lobby/WindowFrame.h"
+
+namespace slots {
+namespace {
+
+constexpr std::uint8_t kDimming = 200;
+constexpr float kLowestRow = 0.255f;
+constexpr float kRowSpacing = 0.097f;
+constexpr Vec2 kCentred{0.5f, 0.5f};
+constexpr Vec2 kRightAligned{1, 0.5f};
+
+constexpr std::array kTierNames{"Status_Bronze_Txt.png", "Status_Silver_Txt.png", "Status_Gold_Txt.png",
+                                "Status_Platinum_Txt.png"};
+
+void buyBtn(const std::string& productId) {
+    ParseManagerPlus& store = *SM::returnPrPlus();
+    if (store.readyToBuy())
+        store.buyInApp(productId);
+}
+
+} // namespace
+
+MagazinManager& MagazinManager::create() {
+    return SM::returnHello()->add<MagazinManager>({.z = root_z::kWindow});
+}
+
+void MagazinManager::createMagazin() {
+    beginModal();
+    SM::returnHello()->offTouchGame();
+    SM::returnPrPlus()->ZaprosMagazin();
+    NativeCallListener::getListener().loadMoneyOfferWall();
+}
+
+void MagazinManager::otvetMagaz(const ShopOffers& offers) {
+    playSound("Menu_btn_buy.wav");
+    const float s = uiScale();
+    add<ColorLayer>({}, color::kBlack, kDimming);
+    const Rect board =
+        add<Sprite>({.at = fromMiddle(0, 0.45f), .scale = 0.55f * s}, "Store_Credits_store_Bg.png").box();
+
+    for (std::size_t row = 0; row < offers.size(); ++row)
+        addRow(offers.at(row), kLowestRow + kRowSpacing * static_cast<float>(row));
+
+    add<Sprite>({.at = fromMiddle(-0.555f, 0.15f), .anchor = {0, 1}, .scale = 0.8f * s},
+                kTierNames.at(static_cast<std::size_t>(SM::returnStatus()->shownTier())));
+    addModalButton(*this, {.at = fromMiddle(0, 0.14f), .anchor = kCentred, .scale = s},
+                   {.normal = "freeGoldNorm.png", .pressed = "freeGoldActive.png"}, [this] { openOfferWall(); });
+    addModalButton(*this, {.at = board.at(1, 0.82f), .anchor = kCentred, .scale = s}, kCloseButtonArt,
+                   [this] { closeMagazin(); });
+}
+
+void MagazinManager::addRow(const ShopOffer& offer, float up) {
+    const float s = uiScale();
+    const ParseManagerPlus& store = *SM::returnPrPlus();
+    const std::string price = store.getPriceInApp(offer.productId);
+    logLine("%s", price.c_str());
+
+    add<Label>({.at = fromMiddle(-0.42f, up), .anchor = kRightAligned, .scale = s},
+               store.packCoins(offer.productId).text(), font::kGold);
+    add<Label>({.at = fromMiddle(-0.19f, up), .anchor = kRightAligned, .scale = s},
+               std::to_string(store.packPoints(offer.productId)), font::kGold);
+    add<Label>({.at = fromMiddle(0.17f, up), .anchor = kRightAligned, .scale = 0.9f * s}, price, font::kPrice);
+    if (offer.bonusPercent != 0)
+        add<Label>({.at = fromMiddle(0.328f, up), .scale = s}, std::to_string(offer.bonusPercent) + "%", font::kGold);
+    addModalButton(*this, {.at = fromMiddle(0.545f, up), .anchor = {0.7f, 0.5f}, .scale = s},
+                   {.normal = "Store_Buy_btn_normal.png", .pressed = "Store_Buy_btn_active.png"},
+                   [productId = offer.productId] { buyBtn(productId); });
+}
+
+void MagazinManager::closeMagazin() {
+    playSound("Menu_btn_close_okno.wav");
+    remove();
+    SM::returnHello()->onTouchGame();
+}
+
+void MagazinManager::openOfferWall() {
+    closeMagazin();
+    NativeCallListener::getListener().openOfferWall();
+}
+
+} // namespace slots

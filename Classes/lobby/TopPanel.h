@@ -39,6 +39,7 @@ private:
     void addFiller(float from, float to, int z);
     void setBarAnchor(float across);
 
+    Form form_;
     Handle<Sprite> bar_;
     Handle<Label> balance_;
     Handle<Label> level_;

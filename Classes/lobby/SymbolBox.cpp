@@ -1,0 +1,30 @@
+#include "lobby/SymbolBox.h"
+
+#include <array>
+
+namespace slots {
+namespace {
+
+/// Machine 1 first.
+constexpr std::array kIcons{
+    "Box_icon_drellamy.png",   "Box_icon_spindrel.png",  "Box_icon_torvelle.png",   "Box_icon_quibbet.png",
+    "Box_icon_pellowin.png",   "Box_icon_zandrel_2.png", "Box_icon_pellowin_2.png", "Box_icon_bramwick.png",
+    "Box_icon_drellamy_2.png", "Box_icon_zandrel.png",   "Box_icon_gorvath.png",    "Box_icon_caldrovi.png",
+    "Box_icon_brisolt.png",    "Box_icon_mopple.png",    "Box_icon_Yelmir.png",     "Box_icon_Quessaly2.png",
+    "Box_icon_Tavvish.png",
+};
+
+const char* iconOf(int machine) {
+    const bool known = machine >= 1 && machine <= std::ssize(kIcons);
+    return known ? kIcons.at(static_cast<std::size_t>(machine - 1)) : "machine.png";
+}
+
+} // namespace
+
+SymbolBox& SymbolBox::createSymbolMenu(Node& parent, int z, int machine) {
+    return parent.add<SymbolBox>({.anchor = {0.5f, 0}, .scale = uiScale(), .z = z}, machine);
+}
+
+SymbolBox::SymbolBox(int machine) : Sprite(iconOf(machine)), machine_(machine) {}
+
+} // namespace slots

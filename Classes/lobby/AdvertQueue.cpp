@@ -12,7 +12,7 @@ void AdvertQueue::setSchedule(const std::vector<int>& ids, const std::vector<int
 }
 
 void AdvertQueue::trigger(int type) {
-    for (Advert& advert : schedule_)
+    for (Entry& advert : schedule_)
         advert.pending = advert.type == type;
     arm();
 }
@@ -20,7 +20,7 @@ void AdvertQueue::trigger(int type) {
 std::optional<int> AdvertQueue::takeNext() {
     if (!std::exchange(armed_, false))
         return std::nullopt;
-    const auto next = std::ranges::find_if(schedule_, &Advert::pending);
+    const auto next = std::ranges::find_if(schedule_, &Entry::pending);
     if (next == schedule_.end())
         return std::nullopt;
     next->pending = false;

@@ -19,13 +19,13 @@ public:
     [[nodiscard]] std::optional<int> takeNext();
 
 private:
-    struct Advert {
+    struct Entry {
         int id;
         int type;
         bool pending;
     };
 
-    std::vector<Advert> schedule_;
+    std::vector<Entry> schedule_;
     bool armed_ = false;
 };
 

@@ -65,7 +65,7 @@ std::string groupedText(std::int64_t value) {
     std::size_t ungrouped = text.size();
     for (int point = 0; point < kMostPoints && ungrouped > kGroupLength; ++point) {
         ungrouped -= kGroupLength;
-        text.insert(ungrouped, ".");
+        text.insert(ungrouped, 1, '.');
     }
     return text;
 }

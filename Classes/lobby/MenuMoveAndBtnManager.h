@@ -39,14 +39,14 @@ private:
     /// A touch that may still become a swipe or a tap.
     struct Gesture {
         float startX;
-        std::optional<int> pressedSlot;
+        std::optional<std::size_t> pressedSlot;
     };
 
     void initMenuManager();
-    [[nodiscard]] std::optional<int> slotAt(Vec2 point) const;
-    [[nodiscard]] Vec2 iconPosition(int slot) const;
+    [[nodiscard]] std::optional<std::size_t> slotAt(Vec2 point) const;
+    [[nodiscard]] Vec2 iconPosition(std::size_t slot) const;
 
-    /// Turns `step` pages on, if there is such a page.
+    /// Ends the gesture and turns `step` pages on; false if there is no such page.
     bool turnPage(int step);
     void pressArrow(Sprite& arrow, int step);
     void moveMenu();
@@ -58,7 +58,7 @@ private:
     void touchB(Vec2 point);
     /// Ends the gesture, and undoes the zoom.
     void touchE();
-    void tapSlot(int slot);
+    void tapSlot(std::size_t index);
 
     MainMenuLayer& lobby_;
     Handle<Sprite> background_;

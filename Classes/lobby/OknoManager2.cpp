@@ -43,8 +43,7 @@ struct Explanation {
 };
 
 constexpr std::array<Explanation, 3> kExplanations{{
-    {"Credit Packges",
-     "Purchases from \"Buy Credits\" tab will be miltiplied according to\n uour current VIP Status."},
+    {"Credit Packges", "Purchases from \"Buy Credits\" tab will be miltiplied according to\n uour current VIP Status."},
     {"VIP points", "The rate you earn VIP points will miltiplied according to\n uour current VIP Status."},
     {"Hourly bonus credits", "Hourly bonus credits will be miltiplied according to\n uour current VIP Status."},
 }};
@@ -163,8 +162,9 @@ Rect OknoManager2::createFrame() {
                            .box();
 
     const Vec2 corner = frame.at(0, 1);
-    const auto& header = addPicture(*this, {.at = corner, .anchor = {0.05f, 0.5f}, .z = kContentZ},
-                                    NativeCallListener::getRUgame() ? "Vip_header.png" : "Vip_header_en.png");
+    const auto& header =
+        addPicture(*this, {.at = corner, .anchor = {0.05f, 0.5f}, .z = kContentZ},
+                   NativeCallListener::getListener().getRUgame() ? "Vip_header.png" : "Vip_header_en.png");
     addPicture(*this, {.at = corner + Vec2{header.box().width / 1.3f, 0}, .anchor = {0.05f, 0.5f}, .z = kOrnamentZ},
                "shapka_3.png");
     addPicture(*this, {.at = frame.at(0.7f, 1), .z = kOrnamentZ}, "VIP_header_txt.png");

@@ -11,9 +11,6 @@ public:
     void open_reklama(int id);
     /// Closes the window and its spinner, and lets the advert queue go on.
     void closeWaitLayer();
-
-private:
-    Handle<LoaderLayer> spinner_;
 };
 
 } // namespace slots

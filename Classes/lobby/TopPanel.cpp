@@ -138,9 +138,9 @@ void TopPanel::emptyBar() {
 
 void TopPanel::moveBar(Coins experience, Coins requirement) {
     const float step = (bar_->anchor().x - barAnchor(experience, requirement)) / kBarMoveFrames;
-    restart(schedule(kBarMoveDelay, kFrameSeconds, kBarMoveFrames,
-                     [this, step] { setBarAnchor(bar_->anchor().x - step); }),
-            kBarMoveTag);
+    restart(
+        schedule(kBarMoveDelay, kFrameSeconds, kBarMoveFrames, [this, step] { setBarAnchor(bar_->anchor().x - step); }),
+        kBarMoveTag);
 }
 
 void TopPanel::setBarAnchor(float across) {

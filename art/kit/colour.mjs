@@ -14,14 +14,13 @@ export function mix(from, to, share) {
   return hex(channels(from).map((value, index) => value + (target[index] - value) * share));
 }
 
-/** Towards warm white, as if lit. */
-export const lighten = (colour, share) => mix(colour, "#fffbea", share);
+export const lighten = (colour, share) => mix(colour, "#ffffff", share);
 
 /** Towards shadow; weak channels fall faster, so the colour stays rich instead of turning grey. */
 export function darken(colour, share) {
   const [red, green, blue, opacity] = channels(colour);
   const strongest = Math.max(red, green, blue, 1);
-  const fall = (value) => value * (1 - share) * (value / strongest) ** (share * 0.9);
+  const fall = (value) => value * (1 - share) * (value / strongest) ** (share * 1.8);
   return hex([fall(red), fall(green), fall(blue) + 14 * share, opacity]);
 }
 

@@ -6,6 +6,7 @@
 #include "cabinet/GoldManager.h"
 #include "cabinet/PodshetWin.h"
 #include "cabinet/SlotsGame.h"
+#include "foundation/HelloWorld.h"
 #include "foundation/Machines.h"
 #include "foundation/ParseManager.h"
 
@@ -60,7 +61,7 @@ void KorobkaLoad::initOknoWinBonusGame(Coins total) {
 void KorobkaLoad::closeOknoWinBonusGame(Coins total) {
     openBonusGame_ = nullptr;
     SM::returnGoldM()->Gold_plus_label();
-    onTouchMenu();
+    SM::returnHello()->onTouchGame();
     SM::returnPodshet()->plus_Win_game(total, true);
     reels_->stopGameEffect();
 }

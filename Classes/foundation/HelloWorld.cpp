@@ -8,6 +8,7 @@
 #include "foundation/HeldCallbacks.h"
 #include "foundation/Loader.h"
 #include "foundation/LoaderLayer.h"
+#include "foundation/ModalLayer.h"
 #include "foundation/ParseManagerPlus.h"
 #include "foundation/UserSettings.h"
 #include "lobby/BonusTimeManager.h"
@@ -101,6 +102,8 @@ void HelloWorld::openMagazin() {
 }
 
 void HelloWorld::onTouchGame() {
+    if (ModalLayer::topmost())
+        return;
     if (auto* lobby = SM::returnMenu())
         lobby->onTouchMenu();
     if (auto* cabinet = SM::returnKorobka())

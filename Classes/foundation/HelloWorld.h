@@ -22,7 +22,8 @@ public:
     /// Opens the shop ("magazin").
     void openMagazin();
 
-    /// Switch the input of the lobby and of the cabinet, whichever exists.
+    /// Switch the input of the lobby and of the cabinet, whichever exists. It stays off while a modal layer is open, so
+    /// each of those asks for it once it has closed.
     void onTouchGame();
     void offTouchGame();
 

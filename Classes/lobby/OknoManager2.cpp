@@ -238,6 +238,7 @@ void OknoManager2::createStatusFAQ() {
 void OknoManager2::closeStatus() {
     playSound("Menu_btn_close_okno.wav");
     remove();
+    SM::returnHello()->onTouchGame();
 }
 
 void OknoManager2::replaceBy(Builder next) {

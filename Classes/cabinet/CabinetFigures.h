@@ -4,15 +4,13 @@
 //     figures_ = picture.add<CabinetFigures>({}, machine, picture.size());
 #pragma once
 
-#include "foundation/Prelude.h"
+#include "cabinet/CabinetCast.h"
 
 #include <array>
 
 namespace slots {
 
 class AnimationBoxTrash;
-struct CabinetCast;
-struct Pose;
 
 class CabinetFigures : public Node {
 public:
@@ -42,7 +40,7 @@ private:
     const CabinetCast& cast_;
     std::array<Handle<Label>, 2> betLabels_;
     Handle<Sprite> character_;
-    /// Machine 4's umbrella, machine 6's mushroom or machine 11's mortar.
+    /// Machine 4's umbrella, 6's mushroom, 11's mortar or 12's extinguisher.
     Handle<Sprite> prop_;
     Handle<AnimationBoxTrash> mouse_;
     bool highBet_ = false;

@@ -15,6 +15,7 @@ namespace slots {
 class BottomPanel;
 class DoubleKarta;
 class RiskTable;
+struct RiskTableStyle;
 
 class DoubleManager : public Layer {
 public:
@@ -23,7 +24,7 @@ public:
 
     /// Opens a game on a win that has already been credited.
     void openDouble(Coins win);
-    /// From the opening until the result has been saved. This is the cabinet's risk-open flag too.
+    /// From the opening until the result has been saved.
     [[nodiscard]] bool gameOpen() const { return gameOpen_; }
     /// The reply of the save: closes the game.
     void otvetParse();
@@ -32,16 +33,20 @@ protected:
     bool touchBegan(Vec2 point) override;
 
 private:
-    void initInterface();
+    /// Clears the table and offers to double the amount.
     void takeOrRisk();
     void openKartaDealer();
     void openKartaGamer(std::size_t picked);
     void openAllKarti(std::size_t picked, risk::Card playerCard);
-    void nextStep();
+    /// The reveal is over: the game ends, or the next step begins.
+    void end_random();
+    /// The take button.
     void open_end_game();
     void end_game();
 
+    const RiskTableStyle& style_;
     Handle<RiskTable> table_;
+    Handle<Sprite> pointer_;
     Handle<BottomPanel> panel_;
     Handle<DoubleKarta> dealerCard_;
     std::array<Handle<DoubleKarta>, risk::kPlayerCards> playerCards_;

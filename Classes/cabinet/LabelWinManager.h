@@ -2,12 +2,10 @@
 // offer to gamble or machine 3's keys. It places and scales itself; the cabinet adds it at z 1.
 #pragma once
 
-#include "foundation/Prelude.h"
+#include "cabinet/MessagePanelStyle.h"
 #include "resources/PropertyList.h"
 
 namespace slots {
-
-struct MessagePanelStyle;
 
 class LabelWinManager : public Node {
 public:
@@ -27,9 +25,11 @@ public:
     void bonusSpecial();
 
 private:
-    void addSymbol(int symbol, Vec2 at, float scale);
+    Label& addText(std::string text, Vec2 at, TextStyle style);
+    void addSymbol(int symbol, Spot spot);
     void showKeyProgress();
 
+    int machine_;
     const MessagePanelStyle& style_;
     Dictionary symbolFrames_;
 };

@@ -34,8 +34,10 @@ private:
         Handle<Node> shortMarks;
     };
 
+    void showInFull(int count);
     void showShortMarks(int count);
-    void showWinningLine(int firstCandidate, int linesShown);
+    void showWinningLine(std::size_t index);
+    void animateWinningCells();
     void showTriggers();
 
     int machine_;

@@ -9,6 +9,8 @@
 
 namespace slots {
 
+class PayTablePage;
+
 class PlayTableManager : public ModalLayer {
 public:
     /// `settings` is the machine's dictionary. The pays are read from the open machine's definition.
@@ -19,7 +21,7 @@ public:
     void ClosePlayTable();
 
 private:
-    Node& addPage();
+    PayTablePage& addPage();
     void addControls();
     void leftStranica();
     void rightStranica();

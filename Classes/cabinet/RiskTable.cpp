@@ -1,0 +1,83 @@
+#include "cabinet/RiskTable.h"
+
+namespace slots {
+
+RiskTable::RiskTable(const RiskTableStyle& style) : Sprite("Double_BG.png"), style_(style) {
+    setPosition(fromMiddle(0, style.layout.tableY));
+    setScale(uiScale());
+    createLabels();
+}
+
+void RiskTable::showStep(int number) {
+    if (stepLabel_)
+        stepLabel_->setText(std::to_string(number));
+}
+
+void RiskTable::takeOrRisk(Coins amount) {
+    if (bubble_)
+        bubble_->remove();
+    textHolder_->removeChildren();
+    const RiskTableStyle::Offer& offer = style_.offer;
+    const Coins doubled = risk::amountAfter(risk::Result::Win, amount);
+    textHolder_->add<Label>({.scale = offer.scale, .color = offer.color}, offer.words + doubled.text() + " ?",
+                            font::kText, Align::Centre);
+    react(style_.reactions.offer);
+}
+
+void RiskTable::showResult(risk::Result result) {
+    const auto announce = [this](const Announcement& announcement) {
+        std::visit([this](const auto& form) { display(form); }, announcement);
+    };
+    switch (result) {
+    case risk::Result::Win:
+        announce(style_.results.win);
+        react(style_.reactions.win);
+        break;
+    case risk::Result::Loss:
+        announce(style_.results.loss);
+        react(style_.reactions.loss);
+        break;
+    case risk::Result::Tie:
+        announce(style_.results.tie);
+        break;
+    }
+}
+
+void RiskTable::createLabels() {
+    textHolder_ = add({.at = size() * style_.messageAt, .scale = style_.messageScale, .z = 1});
+    if (style_.stepTitle)
+        addCaption("RISK STEP", *style_.stepTitle);
+    if (style_.stepNumber)
+        stepLabel_ = addCaption(" ", *style_.stepNumber);
+    addFigures(*this, style_.figures);
+}
+
+Label& RiskTable::addCaption(std::string text, const RiskTableStyle::Caption& caption) {
+    return add<Label>({.at = size() * caption.at, .scale = caption.scale, .z = 1, .color = caption.color},
+                      std::move(text), font::kText);
+}
+
+void RiskTable::display(const announce::Text& text) {
+    textHolder_->removeChildren();
+    textHolder_->add<Label>({.color = text.color}, text.text, font::kText);
+}
+
+void RiskTable::display(const announce::Picture& picture) {
+    textHolder_->removeChildren();
+    textHolder_->add<Sprite>({}, picture.frame);
+}
+
+void RiskTable::display(const announce::Bubble& bubble) {
+    bubble_ = add({.at = size() * bubble.at, .z = 1});
+    bubble_->add<Sprite>({}, "Zandrel_DUBLE_oblako3.png");
+    bubble_->add<Sprite>({.at = {22, 20}}, "Zandrel_DUBLE_oblako2.png");
+    auto& cloud = bubble_->add<Sprite>({.at = {70, 60}}, "Zandrel_DUBLE_oblako1.png");
+    cloud.add<Sprite>({.at = cloud.pointAt(0.5f, 0.5f)}, bubble.words);
+}
+
+void RiskTable::react(const Behaviour& reaction) {
+    if (reaction)
+        reaction(*childWithTag<Sprite>(role::kCharacter));
+}
+
+} // namespace slots

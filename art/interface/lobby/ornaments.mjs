@@ -1,6 +1,7 @@
 // Finery that the lobby's screens share.
 import {
   at,
+  box,
   circle,
   coin,
   fill,
@@ -11,7 +12,7 @@ import {
   polygon,
   random,
   solid,
-  box,
+  star,
   times,
 } from "../../kit/index.mjs";
 
@@ -54,4 +55,11 @@ export function crown(g, x, y, width, { metal = GOLD, jewel = "#ff3b5c", rotate 
     for (const across of [-26, -13, 0, 13, 26]) fill(g, circle(across, 28.5, 2.8), jewel);
     gem(g, 0, 9, 11, jewel);
   });
+}
+
+/** The sign of VIP points, filling a square of this size. */
+export function pointsBadge(g, size) {
+  solid(g, star(size / 2, size / 2, size / 2 - 1.5, { points: 8, inner: 0.82 }), GOLD, { depth: 1.5 });
+  fill(g, circle(size / 2, size / 2, size * 0.33), "#3a1a8c");
+  gem(g, size / 2, size / 2, size * 0.26, "#5fe0ff");
 }

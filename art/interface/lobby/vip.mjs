@@ -5,10 +5,10 @@ import {
   BRONZE,
   buttonFrames,
   circle,
+  clipped,
   fill,
-  gem,
-  glow,
   gloss,
+  glow,
   GOLD,
   GOLD_TEXT,
   innerShadow,
@@ -19,7 +19,6 @@ import {
   PLATINUM,
   polar,
   rays,
-  clipped,
   SILVER,
   solid,
   sparkle,
@@ -32,7 +31,7 @@ import {
   times,
   title,
 } from "../../kit/index.mjs";
-import { crown, VELVET } from "./ornaments.mjs";
+import { crown, VELVET, pointsBadge } from "./ornaments.mjs";
 
 const TIERS = [
   { name: "Bronze", metal: BRONZE, enamel: "#1d8a4a", jewel: "#6dff9a", lettering: ["#ffe9d0", "#f0a860", "#d07a34"] },
@@ -86,12 +85,6 @@ function header(g, width, height, words) {
   title(g, words, width / 2 + 46, height / 2, { size: 58, width: width - 160 });
   crown(g, 66, height / 2 - 4, 122, { rotate: -12 });
   sparkles(g, [14, 14, 110, 80], { count: 4, size: 14, seed: 3 });
-}
-
-function pointsBadge(g, size) {
-  solid(g, star(size / 2, size / 2, size / 2 - 1.5, { points: 8, inner: 0.82 }), GOLD, { depth: 1.5 });
-  fill(g, circle(size / 2, size / 2, size * 0.33), "#3a1a8c");
-  gem(g, size / 2, size / 2, size * 0.26, "#5fe0ff");
 }
 
 function progressFill(g, width, height) {

@@ -1,6 +1,7 @@
 // The windows' frames, their curtains and their header.
-import { fill, box, glow, panel, rays, ribbon, sparkles } from "../../kit/index.mjs";
-import { coinHeap, curtains } from "./scenery.mjs";
+import { box, fill, glow, panel, rays, ribbon, sparkles } from "../../kit/index.mjs";
+import { coinHeap } from "../lobby/ornaments.mjs";
+import { curtains } from "./curtains.mjs";
 
 function announcementStage(g, width, height) {
   glow(g, width / 2, 230, [230, 260], "#c06bff", 0.8);
@@ -16,8 +17,8 @@ function wheelStage(g, width, height) {
   sparkles(g, [120, 70, width - 240, 400], { count: 40, size: 13, seed: 3 });
   fill(g, box(0, 420, width, height - 420), ["#14052c00", "#14052c80", "#14052c00"]);
   curtains(g, width, height, { drapeWidth: 210, tie: 400, drop: 72, swags: 6 });
-  coinHeap(g, 190, 536, 6, 19, 2);
-  coinHeap(g, width - 190, 536, 6, 19, 7);
+  coinHeap(g, 180, 512, 170, 80, { radius: 17, seed: 2 });
+  coinHeap(g, width - 180, 512, 170, 80, { radius: 17, seed: 7 });
 }
 
 export default function (art) {

@@ -22,7 +22,7 @@ import {
   times,
   title,
 } from "../../kit/index.mjs";
-import { coinHeap } from "./scenery.mjs";
+import { coinHeap, pointsBadge } from "../lobby/ornaments.mjs";
 
 /** The game shows the stall at this scale; all below is in units of the screen, across from its middle. */
 const SHOWN_SCALE = 0.55;
@@ -46,7 +46,7 @@ function awning(g) {
 
 function sign(g) {
   for (const side of [-1, 1]) {
-    coinHeap(g, side * 268, STALL_TOP - 4, 6, 15, 4 + side);
+    coinHeap(g, side * 268, STALL_TOP - 4, 140, 66, { radius: 15, seed: 4 + side });
     gem(g, side * 340, STALL_TOP - 24, 18, side < 0 ? "#3cc8ff" : "#ff4f8a", { rotate: side * 18 });
   }
   panel(g, -200, 24, 400, 96, { radius: 40, thickness: 8, shadow: true });
@@ -69,9 +69,9 @@ function shelf(g, row) {
   };
   well(23 - HALF, -290);
   if (row === 0) coin(g, -291, y, 21);
-  else coinHeap(g, -287, y + 25, row + 1, [16, 13, 11][row - 1], row);
+  else coinHeap(g, -287, y + 22, 48 + 6 * row, 24 + 8 * row, { radius: 12, seed: row });
   well(-240, -116);
-  emoji(g, "crown", -116, y - 2, 44, { shadow: true });
+  at(g, -139, y - 23, () => pointsBadge(g, 46));
   well(-76, 146);
   solid(g, box(196, y - 24, 112, 48, 24), THEME.red, { gloss: 0.3, outline: "#ffcf4a", outlineWidth: 2 });
 }
@@ -84,7 +84,7 @@ function stall(g) {
   plaque(g, 24 - HALF, 508, 250, 80, { radius: 16, thickness: 2.5 });
   text(g, "YOUR VIP STATUS", -426, 527, { size: 18, fill: THEME.cream, align: "left" });
   emoji(g, "money-bag", 392, 546, 84, { shadow: true });
-  coinHeap(g, 320, 590, 4, 14, 8);
+  coinHeap(g, 320, 590, 100, 44, { seed: 8 });
   awning(g);
   sign(g);
 }

@@ -1,17 +1,14 @@
-// Stage properties shared by the windows: velvet curtains and heaps of coins.
+// The velvet curtains of the windows.
 import {
   across,
   at,
   box,
   circle,
   clipped,
-  coin,
   fill,
   GOLD,
-  groundShadow,
   lerp,
   polygon,
-  random,
   solid,
   stroke,
   svg,
@@ -75,17 +72,4 @@ export function curtains(g, width, height, { drapeWidth, tie, drop, swags }) {
   drape(g, drapeWidth, height, tie);
   at(g, width, 0, { flip: true }, () => drape(g, drapeWidth, height, tie));
   valance(g, width, drop, swags);
-}
-
-/** A heap of coins of this radius that stands on (x, y), with `rows` coins in its lowest row. */
-export function coinHeap(g, x, y, rows, radius, seed = 1) {
-  const next = random(seed);
-  groundShadow(g, x, y, rows * radius);
-  for (let count = 1; count <= rows; count++) {
-    const level = y - radius * (0.8 + (rows - count) * 0.85);
-    times(count, (index) => {
-      const along = x + (index - (count - 1) / 2) * radius * 1.4 + next(-0.2, 0.2) * radius;
-      coin(g, along, level + next(-0.15, 0.15) * radius, radius, { turn: next(0, 0.28), rotate: next(50, 130) });
-    });
-  }
 }

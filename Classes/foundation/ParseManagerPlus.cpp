@@ -13,13 +13,7 @@ constexpr float kCabinetBuildDelay = 0.5f;
 
 void ParseManagerPlus::openGame() {
     tables_ = parseLobbyTables(storedValue, logRefusal);
-    std::vector<int> ids;
-    std::vector<int> types;
-    for (const Advert& advert : tables_.adverts) {
-        ids.push_back(advert.id);
-        types.push_back(advert.triggerType);
-    }
-    SM::returnMenu()->settings_reklama(ids, types);
+    SM::returnMenu()->settings_reklama(tables_.adverts);
 
     mayAskForBilling_ = true;
     getLoadInApp();

@@ -1,30 +1,29 @@
 #include "lobby/AdvertQueue.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace slots {
 
-void AdvertQueue::setSchedule(const std::vector<int>& ids, const std::vector<int>& types) {
-    schedule_.clear();
-    for (std::size_t i = 0; i < std::min(ids.size(), types.size()); ++i)
-        schedule_.push_back({.id = ids[i], .type = types[i], .pending = false});
+void AdvertQueue::setSchedule(const std::vector<Advert>& schedule) {
+    schedule_ = schedule;
+    pendingIds_.clear();
 }
 
 void AdvertQueue::trigger(int type) {
-    for (Entry& advert : schedule_)
-        advert.pending = advert.type == type;
+    pendingIds_.clear();
+    for (const Advert& advert : schedule_) {
+        if (advert.triggerType == type)
+            pendingIds_.push_back(advert.id);
+    }
     arm();
 }
 
 std::optional<int> AdvertQueue::takeNext() {
-    if (!std::exchange(armed_, false))
+    if (!std::exchange(armed_, false) || pendingIds_.empty())
         return std::nullopt;
-    const auto next = std::ranges::find_if(schedule_, &Entry::pending);
-    if (next == schedule_.end())
-        return std::nullopt;
-    next->pending = false;
-    return next->id;
+    const int id = pendingIds_.front();
+    pendingIds_.pop_front();
+    return id;
 }
 
 } // namespace slots

@@ -1,6 +1,9 @@
 // The lobby's schedule of promos. Each arming lets at most one pending advert out.
 #pragma once
 
+#include "foundation/LobbyTables.h"
+
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -8,8 +11,7 @@ namespace slots {
 
 class AdvertQueue {
 public:
-    /// An id without a trigger type is left out.
-    void setSchedule(const std::vector<int>& ids, const std::vector<int>& types);
+    void setSchedule(const std::vector<Advert>& schedule);
     /// Makes the adverts of this trigger type the only pending ones, and arms the queue.
     void trigger(int type);
 
@@ -19,13 +21,8 @@ public:
     [[nodiscard]] std::optional<int> takeNext();
 
 private:
-    struct Entry {
-        int id;
-        int type;
-        bool pending;
-    };
-
-    std::vector<Entry> schedule_;
+    std::vector<Advert> schedule_;
+    std::deque<int> pendingIds_;
     bool armed_ = false;
 };
 

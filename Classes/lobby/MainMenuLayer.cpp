@@ -147,8 +147,8 @@ void MainMenuLayer::setInputEnabled(bool enabled) {
     vipButton_->setEnabled(enabled);
 }
 
-void MainMenuLayer::settings_reklama(const std::vector<int>& ids, const std::vector<int>& types) {
-    adverts_.setSchedule(ids, types);
+void MainMenuLayer::settings_reklama(const std::vector<Advert>& schedule) {
+    adverts_.setSchedule(schedule);
 }
 
 void MainMenuLayer::openTypeReklama(int type) {

@@ -29,8 +29,8 @@ public:
     void onTouchMenu() { setInputEnabled(true); }
     void offTouchMenu() { setInputEnabled(false); }
 
-    /// Takes over the advert ("reklama") schedule: each id with its trigger type.
-    void settings_reklama(const std::vector<int>& ids, const std::vector<int>& types);
+    /// Takes over the advert ("reklama") schedule.
+    void settings_reklama(const std::vector<Advert>& schedule);
     /// Queues the adverts of one trigger type.
     void openTypeReklama(int type);
     [[nodiscard]] AdvertQueue& adverts() { return adverts_; }

@@ -46,7 +46,6 @@ public:
         uploads_.deleteDead();
         program_.use(window_, vertices_.data());
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-        glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         director.draw(*this);
         flush();
@@ -60,8 +59,11 @@ public:
             flush();
         if (quads_ == 0) {
             texture_ = texture.get();
-            glBindTexture(GL_TEXTURE_2D, uploads_.nameOf(texture));
+            const GlTexture copy = uploads_.copyOf(texture);
+            glBindTexture(GL_TEXTURE_2D, copy.name);
+            opaque_ = copy.opaque;
         }
+        opaque_ = opaque_ && opacity == 255;
         const auto rgba = premultiplied(tint, opacity);
         const auto corner = [&](float across, float up) {
             return Vertex{toWindow.apply(target.at(across, up)), source.at(across, 1 - up), rgba};
@@ -84,6 +86,11 @@ private:
     void flush() {
         if (quads_ == 0)
             return;
+        // Blending a whole backdrop is dear where there is no graphics processor.
+        if (opaque_)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_ * kTriangleCorners.size()), GL_UNSIGNED_SHORT,
                        nullptr);
         quads_ = 0;
@@ -96,6 +103,7 @@ private:
     std::vector<Vertex> vertices_ = std::vector<Vertex>(kMostQuads * kCorners);
     std::size_t quads_ = 0;
     const Texture* texture_ = nullptr;
+    bool opaque_ = false;
     Vec2 window_;
     int drawCalls_ = 0;
 };

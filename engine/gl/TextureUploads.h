@@ -10,22 +10,27 @@
 
 namespace engine {
 
+struct GlTexture {
+    GLuint name = 0;
+    bool opaque = false;
+};
+
 class TextureUploads {
 public:
     TextureUploads();
 
     /// No texture stands for plain white, and a damaged one is transparent.
-    [[nodiscard]] GLuint nameOf(const std::shared_ptr<Texture>& texture);
+    [[nodiscard]] GlTexture copyOf(const std::shared_ptr<Texture>& texture);
     /// Call this before each frame: a new texture may have taken a dead one's address.
     void deleteDead();
 
 private:
     struct Upload {
         std::weak_ptr<Texture> texture;
-        GLuint name = 0;
+        GlTexture copy;
     };
 
-    GLuint white_;
+    GlTexture white_;
     std::unordered_map<const Texture*, Upload> uploads_;
 };
 

@@ -1,0 +1,81 @@
+#include "resources/PropertyList.h"
+#include "AssetFixture.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(PropertyList, ReadsEveryKindOfValue) {
+    const auto root = parsePropertyList(propertyList(R"(
+        <key>text</key> <string>a &amp; <![CDATA[<b>]]></string> <!-- a remark -->
+        <key>count</key> <integer>-12 apples</integer>
+        <key>huge</key> <integer>99999999999999999999999</integer>
+        <key>real</key> <real> 0.25</real>
+        <key>odd</key> <real>nan</real>
+        <key>yes</key> <true/>
+        <key>list</key> <array><string>skipped</string></array>
+        <key>inner</key> <dict><key>b</key><string/><key>a</key><string>1</string></dict>)"));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->text("text"), "a & <b>");
+    EXPECT_EQ(root->integer("count"), -12);
+    EXPECT_EQ(root->integer("huge"), std::numeric_limits<int>::max());
+    EXPECT_EQ(root->number("real"), 0.25f);
+    EXPECT_EQ(root->number("odd"), 0);
+    EXPECT_EQ(root->integer("yes"), 1);
+    EXPECT_FALSE(root->contains("list"));
+    EXPECT_THAT(root->dictionary("inner").keys(), testing::ElementsAre("a", "b"));
+    EXPECT_TRUE(root->dictionary("text").empty());
+}
+
+TEST(PropertyList, AnyTextSurvivesThisReaderAndAnIndependentOne) {
+    const std::string texts[] = {"",     " ",     " padded ", "\r\n\t\r",     "<a href=\"'\">&amp;]]>", "Привет 🎰",
+                                 "\x01", "a\0b"s, "\xFF\xD0", "\xED\xA0\x80", "\xEF\xBF\xBF",           "\x7F"};
+    const support::TemporaryDirectory folder;
+    const std::string key = " <&>\r";
+    Dictionary root;
+    for (const std::string& text : texts) {
+        const std::string name = std::to_string(root.keys().size());
+        Dictionary inner;
+        inner.set(key, text);
+        root.set(name, inner);
+        folder.write(name, text);
+        const auto reread = parsePropertyList(formatPropertyList(root));
+        ASSERT_TRUE(reread);
+        EXPECT_EQ(reread->dictionary(name).text(key), text);
+    }
+
+    folder.write("all.plist", formatPropertyList(root));
+    const std::string check = folder.write("check.py", R"(
+import pathlib, plistlib
+folder = pathlib.Path(__file__).parent
+root = plistlib.loads((folder / "all.plist").read_bytes())
+assert root
+for name, inner in root.items():
+    value = inner[" <&>\r"]
+    assert (value if isinstance(value, bytes) else value.encode()) == (folder / name).read_bytes(), name
+)");
+    EXPECT_EQ(std::system(("python3 '" + check + "'").c_str()), 0);
+}
+
+TEST(PropertyList, RefusesWhatIsMalformed) {
+    std::string opening;
+    std::string closing;
+    for (int depth = 0; depth < 100000; ++depth) {
+        opening += "<key>k</key><dict>";
+        closing += "</dict>";
+    }
+    const std::string cases[] = {"",
+                                 "not XML",
+                                 "<dict/>",
+                                 "<plist><array/></plist>",
+                                 propertyList("<key>no value</key>"),
+                                 propertyList("<string>no key</string>"),
+                                 propertyList("<key>one</key><key>two</key>"),
+                                 propertyList(opening + closing)};
+    for (const std::string& xml : cases)
+        EXPECT_FALSE(parsePropertyList(xml)) << xml.substr(0, 80);
+}
+
+} // namespace
+} // namespace engine

@@ -13,10 +13,29 @@ constexpr std::uint8_t kDimming = 200;
 constexpr float kLowestRow = 0.255f;
 constexpr float kRowSpacing = 0.097f;
 constexpr Vec2 kCentred{0.5f, 0.5f};
-constexpr Vec2 kRightAligned{1, 0.5f};
 
 constexpr std::array kTierNames{"Status_Bronze_Txt.png", "Status_Silver_Txt.png", "Status_Gold_Txt.png",
                                 "Status_Platinum_Txt.png"};
+
+struct Column {
+    /// In screen heights from the middle.
+    float rightEdge;
+    /// In design units.
+    float width;
+    const char* font;
+    float scale;
+};
+
+constexpr Column kCoinsColumn{-0.42f, 132, font::kGold, 1};
+constexpr Column kPointsColumn{-0.19f, 88, font::kGold, 1};
+constexpr Column kPriceColumn{0.17f, 198, font::kPrice, 0.9f};
+
+/// A text that is too long for its column is made smaller.
+void addFigure(Node& shop, const Column& column, float up, const std::string& text) {
+    auto& label = shop.add<Label>({.at = fromMiddle(column.rightEdge, up), .anchor = {1, 0.5f}}, text, column.font);
+    const bool fits = label.size().x * column.scale <= column.width;
+    label.setScale(uiScale() * (fits ? column.scale : column.width / label.size().x));
+}
 
 void buyBtn(const std::string& productId) {
     ParseManagerPlus& store = *SM::returnPrPlus();
@@ -61,11 +80,9 @@ void MagazinManager::addRow(const ShopOffer& offer, float up) {
     const std::string price = store.getPriceInApp(offer.productId);
     logLine("%s", price.c_str());
 
-    add<Label>({.at = fromMiddle(-0.42f, up), .anchor = kRightAligned, .scale = s},
-               store.packCoins(offer.productId).text(), font::kGold);
-    add<Label>({.at = fromMiddle(-0.19f, up), .anchor = kRightAligned, .scale = s},
-               std::to_string(store.packPoints(offer.productId)), font::kGold);
-    add<Label>({.at = fromMiddle(0.17f, up), .anchor = kRightAligned, .scale = 0.9f * s}, price, font::kPrice);
+    addFigure(*this, kCoinsColumn, up, store.packCoins(offer.productId).text());
+    addFigure(*this, kPointsColumn, up, std::to_string(store.packPoints(offer.productId)));
+    addFigure(*this, kPriceColumn, up, price);
     if (offer.bonusPercent != 0)
         add<Label>({.at = fromMiddle(0.328f, up), .scale = s}, std::to_string(offer.bonusPercent) + "%", font::kGold);
     addModalButton(*this, {.at = fromMiddle(0.545f, up), .anchor = {0.7f, 0.5f}, .scale = s},

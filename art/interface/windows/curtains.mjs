@@ -38,6 +38,10 @@ function drape(g, width, height, tie) {
   stroke(g, svg(`M${down(edge(1)).slice(1)}`), "#ffcf4a", 2.5);
   at(g, 0, tie, { rotate: -12 }, () => solid(g, box(-6, -4, waist + 12, 12, 6), GOLD, { shadow: true }));
   tassel(g, waist + 4, tie + 2);
+  times(Math.ceil(hem / 5), (index) =>
+    solid(g, box(index * 5, height - 16, 5, 15, 2.5), GOLD, { depth: 0, outlineWidth: 0.4 }),
+  );
+  solid(g, box(0, height - 20, hem + 3, 7, 3), GOLD);
 }
 
 function tassel(g, x, y) {

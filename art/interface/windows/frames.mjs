@@ -1,5 +1,5 @@
 // The windows' frames, their curtains and their header.
-import { box, fill, glow, panel, rays, ribbon, sparkles } from "../../kit/index.mjs";
+import { at, box, fill, glow, panel, rays, ribbon, sparkles } from "../../kit/index.mjs";
 import { coinHeap } from "../lobby/ornaments.mjs";
 import { curtains } from "./curtains.mjs";
 
@@ -23,12 +23,12 @@ function wheelStage(g, width, height) {
 
 export default function (art) {
   const sheet = art.sheet("interface_2");
-  const nineSlice = { trim: false };
+  const nineSlice = { trim: false, density: 1.5 };
   sheet.frame("Okno_bg_type_3_WarningWindow.png", 220, 220, (g, w, h) => panel(g, 0, 0, w, h), nineSlice);
   sheet.frame("circle_ramka_rubber.png", 200, 200, (g, w, h) => panel(g, 0, 0, w, h, { thickness: 10 }), nineSlice);
 
-  // Both stages are placed so that their curtains hang from the top edge; this one's lower end is hidden by the lamps.
-  sheet.frame("shtor.png", 400, 640, (g, width) => (g.translate(0, 62), announcementStage(g, width, 572)), {
+  // This stage is centred above the window's middle, so an empty margin lets it reach from edge to edge.
+  sheet.frame("shtor.png", 400, 640, (g, width) => at(g, 0, 62, () => announcementStage(g, width, 572)), {
     density: 1,
   });
   sheet.frame("shtor_spin.png", 982, 668, wheelStage, { density: 1 });

@@ -19,9 +19,9 @@ import {
 
 const SIZE = 220;
 const LAMPS = 18;
-const FRAMES = 6;
+const FRAMES = 3;
 
-function medal(g, t, frame) {
+function medal(g, frame) {
   glow(g, 0, 0, SIZE / 2, "#ffe680", 1);
   solid(g, circle(0, 0, 96), GOLD, { depth: 5, shadow: true });
   fill(g, circle(0, 0, 89), radial(["#ee4048", "#d02036", "#7c0a22"]));
@@ -34,20 +34,19 @@ function medal(g, t, frame) {
   goldStar(g, 0, 0, 76, { shadow: true });
   fill(g, circle(0, 2, 34), radial(["#8a4ae0", "#3a1478"]));
   stroke(g, circle(0, 2, 34), "#6b3406", 2);
-  sparkles(g, [-80, -80, 160, 160], { count: 6, size: 16, seed: 9, t });
+  sparkles(g, [-80, -80, 160, 160], { count: 6, size: 16, seed: 9 });
 }
 
 export default function (art) {
   const clip = {
     prefix: "LU_Circle_",
     frames: FRAMES,
-    delay: 0.1,
+    delay: 0.16,
     width: SIZE,
     height: SIZE,
-    loop: true,
     density: 1.5,
   };
   art
     .sheet("interface_animation")
-    .clip("anim_level_up_fishka", clip, (g, t, frame) => at(g, SIZE / 2, SIZE / 2, () => medal(g, t, frame)));
+    .clip("anim_level_up_fishka", clip, (g, _, frame) => at(g, SIZE / 2, SIZE / 2, () => medal(g, frame)));
 }

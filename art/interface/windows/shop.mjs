@@ -49,10 +49,10 @@ function sign(g) {
     coinHeap(g, side * 268, STALL_TOP - 4, 140, 66, { radius: 15, seed: 4 + side });
     gem(g, side * 340, STALL_TOP - 24, 18, side < 0 ? "#3cc8ff" : "#ff4f8a", { rotate: side * 18 });
   }
+  sparkles(g, [-330, 24, 660, 60], { count: 16, size: 14, seed: 6 });
   panel(g, -200, 24, 400, 96, { radius: 40, thickness: 8, shadow: true });
   glow(g, 0, 72, [190, 44], "#d06bff", 0.9);
   title(g, "COIN SHOP", 0, 69, { size: 62 });
-  sparkles(g, [-330, 24, 660, 60], { count: 9, size: 14, seed: 6 });
 }
 
 function shelf(g, row) {
@@ -81,8 +81,8 @@ function stall(g) {
   for (const [heading, x] of Object.entries(HEADINGS))
     text(g, heading, x, rowY(3) - 53, { size: 23, fill: THEME.cream });
   times(4, (row) => shelf(g, row));
-  plaque(g, 24 - HALF, 508, 250, 80, { radius: 16, thickness: 2.5 });
-  text(g, "YOUR VIP STATUS", -426, 527, { size: 18, fill: THEME.cream, align: "left" });
+  plaque(g, 24 - HALF, 508, 212, 76, { radius: 16, thickness: 2.5 });
+  text(g, "YOUR VIP STATUS", -354, 528, { size: 18, fill: THEME.cream });
   emoji(g, "money-bag", 392, 546, 84, { shadow: true });
   coinHeap(g, 320, 590, 100, 44, { seed: 8 });
   awning(g);
@@ -93,7 +93,7 @@ export default function (art) {
   const sheet = art.sheet("interface_pvr");
   const draw = (g, width) => at(g, width / 2, 0, { scale: 1 / SHOWN_SCALE }, () => stall(g));
   const size = [WIDTH, HEIGHT].map((length) => Math.round(length / SHOWN_SCALE));
-  sheet.frame("Store_Credits_store_Bg.png", ...size, draw, { density: 0.75 });
+  sheet.frame("Store_Credits_store_Bg.png", ...size, draw, { density: 0.65 });
 
   buttonFrames(sheet, { normal: "Store_Buy_btn_normal.png", pressed: "Store_Buy_btn_active.png" }, 132, 58, {
     label: "BUY",

@@ -195,7 +195,7 @@ function offer(g, width, height, { multiplier, metal, colour, name }) {
 export default function (art) {
   const sheet = art.sheet("interface_2");
   disc(sheet, "circle_Out_circle.png", RING_RADIUS + 12, outerRing, { density: 1.5 });
-  disc(sheet, "circle_inner_circle.png", WHEEL_RADIUS + 2, innerWheel);
+  disc(sheet, "circle_inner_circle.png", WHEEL_RADIUS + 2, innerWheel, { density: 1.6 });
   disc(sheet, "circle_center.png", HUB_RADIUS + 14, hub);
   sheet.frame("circle_Arrow.png", 140, 134, pointer);
 

@@ -69,6 +69,10 @@ void populate(Node& scene) {
 
 } // namespace
 
+std::size_t allocationsSoFar() {
+    return allocationCount;
+}
+
 void allocations(Arguments /*arguments*/) {
     const support::TemporaryDirectory pictures;
     pictures.write("font.fnt", kFont);

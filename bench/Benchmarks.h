@@ -11,8 +11,12 @@ using Arguments = std::span<const std::string_view>;
 
 /// The argument at `index` as a number above zero.
 [[nodiscard]] int countArgument(Arguments arguments, std::size_t index);
+/// How often this thread has asked for heap memory.
+[[nodiscard]] std::size_t allocationsSoFar();
 
 void sprites(Arguments arguments);
 void allocations(Arguments arguments);
+void odds(Arguments arguments);
+void cabinet(Arguments arguments);
 
 } // namespace bench

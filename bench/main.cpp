@@ -21,6 +21,9 @@ struct Benchmark {
 constexpr Benchmark kBenchmarks[] = {
     {"sprites", "N", "a frame of N moving sprites, against a bare GL loop (needs a display)", sprites},
     {"allocations", "", "heap allocations in frames that only move and draw; fails unless there are none", allocations},
+    {"odds", "[MACHINE...]", "wins and bonus triggers over every combination of reel stops", odds},
+    {"cabinet", "[MACHINE]", "a spinning frame: its draw calls, its allocations and its time against one sprite",
+     cabinet},
 };
 
 int run(Arguments words) {

@@ -74,10 +74,10 @@ void SlotsGame::update() {
     }
 }
 
-/// Tells the next reel to stop, and each of the others a moment after its neighbour.
+/// Tells the first reel to stop, and each of the others a moment after its neighbour.
 void SlotsGame::delayStartGame() {
-    if (++reelsToldToStop_ < reels_.size())
-        run(after(kSecondsBetweenStops, [this] { delayStartGame(); }));
+    reelsToldToStop_ = 1;
+    run(schedule(kSecondsBetweenStops, kSecondsBetweenStops, kReelCount - 1, [this] { ++reelsToldToStop_; }));
 }
 
 void SlotsGame::advanceStoppingReels() {

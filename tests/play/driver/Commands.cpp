@@ -1,5 +1,8 @@
 #include "Commands.h"
 
+#include "cabinet/KorobkaLoad.h"
+#include "foundation/KorobkaSettings.h"
+#include "foundation/TextTools.h"
 #include "foundation/UserSettings.h"
 #include "gl/OffscreenSurface.h"
 #include "gl/Renderer.h"
@@ -168,6 +171,26 @@ void Commands::defineLooking() {
     define("shot", 1, 1, [this](Arguments words) { takeShot(session_.options(), words[0]); });
 }
 
+void Commands::expectReels(Arguments rows) const {
+    constexpr float kTolerance = 3;
+    require(session_.stateValue("screen") == "cabinet", "no cabinet is showing");
+    const engine::Dictionary& machine = slots::SM::returnKorobka()->settings();
+    const engine::Rect field = find(machine.text("name_fon_pole")).box;
+
+    float up = 1 - 0.5f / slots::kRowCount;
+    for (const std::string& row : rows) {
+        float across = 0.5f / slots::kReelCount;
+        for (const std::string& code : slots::splitString(row, ",")) {
+            const Vec2 centre = field.at(across, up);
+            const auto isThere = [&](const Sight& cell) { return (cell.box.centre() - centre).length() <= kTolerance; };
+            require(std::ranges::any_of(session_.sightsNamed(machine.dictionary("symbol").text(code)), isThere),
+                    "symbol " + code + " of the row " + row + " is not in its place");
+            across += 1.0f / slots::kReelCount;
+        }
+        up -= 1.0f / slots::kRowCount;
+    }
+}
+
 void Commands::defineChecks() {
     define("expect", 1, 2, [this](Arguments words) {
         const std::size_t count = session_.sightsNamed(words[0]).size();
@@ -207,6 +230,7 @@ void Commands::defineChecks() {
     define("expect-looping", 1, 1, [this](Arguments words) {
         requireEqual("the count of looping effects", std::to_string(session_.loopingEffects()), words[0]);
     });
+    define("expect-reels", 3, 3, [this](Arguments rows) { expectReels(rows); });
     define("expect-rotation", 2, 2, [this](Arguments words) {
         const float rotation = find(words[0]).rotation;
         require(std::abs(std::remainder(rotation - toNumber(words[1]), 360)) <= 1,

@@ -29,6 +29,7 @@ private:
     void defineSurroundings();
     void defineLooking();
     void defineChecks();
+    void expectReels(Arguments rows) const;
 
     [[nodiscard]] Sight find(const std::string& name, std::int64_t ordinal = 1) const;
     /// From `X Y` or `NAME [N]`.

@@ -13,11 +13,10 @@ import {
   gem,
   glow,
   GOLD,
+  GOLD_TEXT,
   goldStar,
   innerShadow,
-  lamp,
   lerp,
-  panel,
   polar,
   radial,
   random,
@@ -32,11 +31,13 @@ import {
   times,
   title,
 } from "../kit/index.mjs";
-import { coinHeap, crown, VELVET } from "./lobby/ornaments.mjs";
+import { coinHeap, crown, marquee } from "./lobby/ornaments.mjs";
 
 const [WIDTH, HEIGHT] = [1366, 768];
 const MIDDLE = WIDTH / 2;
 const JEWELS = ["#3cc8ff", "#ff4f9a", "#5fe86a", "#b877ff"];
+/** Multiples of this fall evenly between 0 and 1, without clumps. */
+const SCATTER = 0.309;
 /** The symbols above and below the seven on each reel. */
 const NEIGHBOURS = [
   ["cherries", "bell"],
@@ -72,11 +73,7 @@ function slotMachine(g, top) {
   solid(g, capsule(right + 30, top + 190, 9, right + 66, top + 50, 7), SILVER);
   solid(g, box(right - 10, top + 150, 52, 92, 16), GOLD, { shadow: true });
   solid(g, circle(right + 68, top + 42, 29), THEME.red, { gloss: 0.6, shadow: true });
-  panel(g, left, top, width, height, { radius: 56, thickness: 24, fill: VELVET, shadow: { blur: 36, y: 14 } });
-  for (const y of [top + 12, top + height - 12])
-    times(15, (_, along) => lamp(g, lerp(left + 56, right - 56, along), y, 7));
-  for (const x of [left + 12, right - 12])
-    times(7, (_, down) => lamp(g, x, lerp(top + 48, top + height - 48, down), 7));
+  marquee(g, left, top, width, height, { radius: 56, thickness: 28, shadow: { blur: 36, y: 14 } });
   NEIGHBOURS.forEach((symbols, index) => reel(g, left + 48 + index * 172, top + 44, 160, height - 88, symbols));
 }
 
@@ -84,7 +81,12 @@ function slotMachine(g, top) {
 function shower(g) {
   const next = random("shower");
   times(64, (index, far) => {
-    const [across, down] = polar(0, 0, lerp(380, 640, far), (index % 2 ? 1 : -1) * next(38, 112));
+    const [across, down] = polar(
+      0,
+      0,
+      lerp(380, 640, far),
+      (index % 2 ? 1 : -1) * lerp(32, 112, (index * SCATTER) % 1),
+    );
     const [x, y, radius] = [MIDDLE + across, 420 + down * 0.8, lerp(13, 34, far) * next(0.75, 1.1)];
     if (index % 5) coin(g, x, y, radius, { turn: next(0.35), rotate: next(-60, 60) });
     else gem(g, x, y, radius, next.pick(JEWELS), { rotate: next(-30, 30) });
@@ -97,11 +99,12 @@ function splash(g, { name, waiting }) {
   rays(g, MIDDLE, 380, 820, { count: 26, strength: 0.4 });
   glow(g, MIDDLE, 380, [560, 400], "#ffc85a", 0.8, "screen");
   shower(g);
+  sparkles(g, [120, 40, WIDTH - 240, 600], { count: 44, size: 24, seed: 9 });
   slotMachine(g, 296);
   for (const side of [-1, 1]) {
     coinHeap(g, MIDDLE + side * 330, 690, 400, 160, { radius: 27, seed: side });
     gem(g, MIDDLE + side * 290, 640, 40, JEWELS[(side + 1) / 2], { rotate: side * 16 });
-    goldStar(g, MIDDLE + side * 376, 216, 44, { rotate: side * 18, shadow: true });
+    goldStar(g, MIDDLE + side * 376, 216, 44, { paint: GOLD_TEXT, rotate: side * 18, shadow: true });
   }
   coinHeap(g, MIDDLE, 694, 460, 70, { radius: 27, seed: 5 });
   crown(g, MIDDLE, 76, 150);
@@ -114,7 +117,6 @@ function splash(g, { name, waiting }) {
     rimWidth: 7,
     depth: 14,
   });
-  sparkles(g, [240, 60, WIDTH - 480, 600], { count: 22, size: 26, seed: 9 });
 
   // A wider window shows black beside the picture, so it fades out towards its sides.
   fill(g, screen, across(["#000000", [0.11, "#00000000"], [0.89, "#00000000"], "#000000"]));

@@ -4,15 +4,11 @@ import {
   box,
   button,
   clipped,
-  emoji,
   fill,
   gem,
   glow,
   GOLD,
   group,
-  lamp,
-  lerp,
-  panel,
   plaque,
   polygon,
   rays,
@@ -26,7 +22,7 @@ import {
   times,
   title,
 } from "../../kit/index.mjs";
-import { coinHeap, crown, VELVET } from "./ornaments.mjs";
+import { coinHeap, crown, marquee, treasureChest, VELVET } from "./ornaments.mjs";
 
 /** The game centres the bar a tenth of the window above its bottom edge, so frames this high just reach that edge. */
 const BAR_HEIGHT = 156;
@@ -65,29 +61,22 @@ function store(g, width, height, state) {
   solid(g, niche, VELVET, { texture: light });
   stroke(g, niche, "#3a1a06", 9);
   stroke(g, niche, GOLD, 6.5);
-  emoji(g, "money-bag", middle, 42, 78, { shadow: true });
-  for (const side of [-1, 1]) coinHeap(g, middle + side * 68, 98, 124, 50, { radius: 14, seed: side });
-  gem(g, middle - 42, 68, 16, "#3cc8ff", { rotate: -18 });
-  gem(g, middle + 44, 70, 15, "#ff4f9a", { rotate: 16 });
+  for (const side of [-1, 1]) coinHeap(g, middle + side * 78, 98, 112, 50, { radius: 14, seed: side });
+  treasureChest(g, middle, 92, 100);
+  gem(g, middle - 72, 68, 16, "#3cc8ff", { rotate: -18 });
+  gem(g, middle + 74, 70, 15, "#ff4f9a", { rotate: 16 });
   const content = () => title(g, "STORE", 0, -1, { size: 54, fill: ["#ffffff", "#fff3b0"], outline: "#12470a" });
   button(g, 22, 80, width - 44, 80, { colour: THEME.green, radius: 38, state, content });
   sparkles(g, [50, 24, width - 100, 50], { count: 5, size: 13, seed: 4 });
 }
 
 function jackpot(g, width, height) {
-  const sign = { x: 8, y: 14, width: width - 16, height: 92 };
-  panel(g, sign.x, sign.y, sign.width, sign.height, { radius: 34, thickness: 14, fill: VELVET, shadow: true });
-  clipped(g, box(sign.x + 14, sign.y + 14, sign.width - 28, sign.height - 28, 20), () =>
-    rays(g, width / 2, 70, 170, { count: 22, strength: 0.45 }),
-  );
-  times(12, (_, along) => lamp(g, lerp(sign.x + 34, width - sign.x - 34, along), sign.y + 7, 4.2));
-  for (const x of [sign.x + 7.5, width - sign.x - 7.5]) times(3, (row) => lamp(g, x, 40 + row * 20, 4.2));
-  title(g, "JACKPOT", width / 2, 58, { size: 58, width: width - 60 });
+  marquee(g, 8, 6, width - 16, 104, { radius: 34 });
+  title(g, "JACKPOT", width / 2, 56, { size: 56, width: width - 64 });
   // The figure is written 0.15 of the height above the bottom edge.
   plaque(g, 38, height * 0.85 - 21, width - 76, 41, { radius: 20, thickness: 4.5 });
   for (const side of [-1, 1]) coinHeap(g, width / 2 + side * (width / 2 - 34), height - 5, 58, 40, { seed: side });
-  sparkle(g, 66, 40, 15);
-  sparkle(g, width - 60, 72, 11);
+  sparkle(g, width - 44, 36, 13);
 }
 
 /** It keeps to the right of its frame, to clear the time bonus in a narrow window. */

@@ -31,7 +31,7 @@ import {
   times,
   union,
 } from "../../kit/index.mjs";
-import { coinHeap, VELVET } from "./ornaments.mjs";
+import { coinHeap, SOCKET, treasureChest, VELVET } from "./ornaments.mjs";
 
 const [WIDTH, HEIGHT] = [2400, 640];
 const BAYS = 6;
@@ -39,6 +39,7 @@ const BAY = WIDTH / BAYS;
 const FLOOR = 462;
 const ARCH = { top: 84, width: 292, bottom: FLOOR - 8 };
 const SHORE = 372;
+const WHEEL_BAYS = [1, 4];
 const FESTIVE = ["#ffd23c", "#ff5fa8", "#4fd8ff", "#8dff6a", "#ff8a3c"];
 
 const bayMiddle = (bay) => (bay + 0.5) * BAY;
@@ -105,12 +106,13 @@ function view(g) {
   fill(g, box(0, 0, WIDTH, SHORE), ["#070a3a", "#141a78", "#4429ad", "#b23cb5", "#ff9a7a"]);
   times(420, () => fill(g, circle(next(WIDTH), next(60, 290), next(0.4, 1.4)), alpha("#ffffff", next(0.3, 1))));
   times(BAYS, (bay) => {
+    if (WHEEL_BAYS.includes(bay)) return;
     const side = bay % 2 ? -1 : 1;
     firework(g, bayMiddle(bay) + side * 52, next(150, 180), next(48, 60), FESTIVE[bay % 5]);
     firework(g, bayMiddle(bay) - side * 78, next(205, 235), next(28, 38), FESTIVE[(bay + 2) % 5]);
   });
   skyline(g, "far", 118, ["#5a2fa8", "#8a3cb0"], "#ffc9f0");
-  for (const bay of [1, 4]) bigWheel(g, bayMiddle(bay) + 20, 84);
+  for (const bay of WHEEL_BAYS) bigWheel(g, bayMiddle(bay), 104);
   skyline(g, "near", 62, ["#22105c", "#341670"], "#ffd970");
   fill(g, box(0, SHORE, WIDTH, FLOOR - SHORE), ["#8a3aa8", "#2a1a80", "#120c4a"]);
   times(520, () => {
@@ -141,6 +143,7 @@ function wall(g) {
   clipped(g, union(...times(BAYS, (bay) => archway(bay))), view);
   times(BAYS, (bay) => {
     const [middle, radius] = [bayMiddle(bay), ARCH.width / 2 + 7.5];
+    stroke(g, archway(bay, 7.5), SOCKET, 8);
     balustrade(g, middle);
     innerShadow(g, archway(bay), "#0a0224d0", 12);
     stroke(g, archway(bay), "#5a2a06", 2);
@@ -149,7 +152,7 @@ function wall(g) {
       for (const side of [-1, 1]) lamp(g, middle + side * radius, ARCH.top + ARCH.width / 2 + (index + 1) * 30, 4.2);
     });
   });
-  solid(g, box(-10, FLOOR - 9, WIDTH + 20, 10), GOLD, { depth: 0 });
+  solid(g, box(-10, FLOOR - 9, WIDTH + 20, 14), GOLD, { depth: 0 });
   times(BAYS + 1, (index) => column(g, index * BAY));
 }
 
@@ -226,8 +229,9 @@ function valance(g) {
 function wallLamp(g, x) {
   const y = 250;
   glow(g, x, y - 20, 120, "#ffc85a", 0.55, "screen");
-  stroke(g, svg(`M${x - 24} ${y - 6}q0 30 24 30t24-30M${x} ${y - 16}v52`), "#6b3406", 6);
-  stroke(g, svg(`M${x - 24} ${y - 6}q0 30 24 30t24-30M${x} ${y - 16}v52`), GOLD, 4);
+  const bracket = svg(`M${x - 24} ${y - 6}q0 30 24 30t24-30M${x} ${y - 16}v52`);
+  stroke(g, bracket, "#6b3406", 6);
+  stroke(g, bracket, GOLD, 4);
   gem(g, x, y + 40, 8, "#5fe0ff");
   for (const side of [-1, 0, 1]) lamp(g, x + side * 24, y - (side ? 14 : 26), 10, 1, "#ffe08a");
 }
@@ -236,8 +240,9 @@ function riches(g, index) {
   const [x, y] = [index * BAY, FLOOR + 42];
   groundShadow(g, x, y - 2, 100, 0.7);
   glow(g, x, y - 30, [130, 70], "#ffc030", 0.5, "screen");
-  emoji(g, ["money-bag", "trophy", "wrapped-gift"][index % 3], x, y - 22, 86, { anchor: [0.5, 1], shadow: true });
-  coinHeap(g, x, y, 156, 40, { radius: 12, seed: index });
+  if (index % 3 === 1) treasureChest(g, x, y - 18, 104);
+  else emoji(g, index % 3 ? "wrapped-gift" : "trophy", x, y - 22, 86, { anchor: [0.5, 1], shadow: true });
+  coinHeap(g, x, y, 156, 30, { radius: 12, seed: index });
   gem(g, x - 46, y - 12, 13, FESTIVE[(index + 1) % 4], { rotate: -20 });
   gem(g, x + 40, y - 8, 11, FESTIVE[(index + 2) % 4], { rotate: 15 });
   sparkles(g, [x - 70, y - 80, 140, 70], { count: 4, seed: index });

@@ -5,15 +5,12 @@ import {
   BRONZE,
   buttonFrames,
   circle,
-  clipped,
   fill,
   gloss,
   glow,
   GOLD,
   GOLD_TEXT,
   innerShadow,
-  lamp,
-  lerp,
   panel,
   plaque,
   PLATINUM,
@@ -31,7 +28,7 @@ import {
   times,
   title,
 } from "../../kit/index.mjs";
-import { crown, VELVET, pointsBadge } from "./ornaments.mjs";
+import { crown, marquee, pointsBadge } from "./ornaments.mjs";
 
 const TIERS = [
   { name: "Bronze", metal: BRONZE, enamel: "#1d8a4a", jewel: "#6dff9a", lettering: ["#ffe9d0", "#f0a860", "#d07a34"] },
@@ -76,13 +73,8 @@ function medal(g, { metal, enamel, jewel }, rank) {
 }
 
 function header(g, width, height, words) {
-  const sign = [34, 24, width - 40, height - 46];
-  panel(g, ...sign, { radius: 36, thickness: 13, fill: VELVET, shadow: true });
-  clipped(g, box(48, 37, width - 68, height - 72, 24), () =>
-    rays(g, width / 2 + 40, height / 2, 200, { count: 24, strength: 0.4 }),
-  );
-  for (const y of [30.5, height - 28.5]) times(12, (_, along) => lamp(g, lerp(110, width - 42, along), y, 4));
-  title(g, words, width / 2 + 46, height / 2, { size: 58, width: width - 160 });
+  marquee(g, 34, 18, width - 40, height - 36, { radius: 36 });
+  title(g, words, width / 2 + 46, height / 2, { size: 56, width: width - 170 });
   crown(g, 66, height / 2 - 4, 122, { rotate: -12 });
   sparkles(g, [14, 14, 110, 80], { count: 4, size: 14, seed: 3 });
 }
@@ -174,7 +166,7 @@ export default function (art) {
     WIDE,
   );
   sheet.frame("VIP_header_txt.png", 470, 44, (g, width) =>
-    text(g, "Higher status, bigger rewards!", width / 2 - 20, 19, { size: 31, width: width - 40 }),
+    text(g, "Higher status, bigger rewards!", width / 2 - 12, 19, { size: 31, width: width - 40 }),
   );
 
   tierArt(art);

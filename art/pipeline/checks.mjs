@@ -1,7 +1,8 @@
 // The rules that a set of rendered recipes must keep. Each broken one is reported with the recipe's name.
 import { LOBBY_SHEET, MACHINES, RESIDENT_SHEETS } from "./sheets.mjs";
 
-const PIXEL_BUDGETS = { machine: 9e6, resident: 18e6, lobby: 5e6 };
+/** What is loaded at once, the resident sheets with a machine or the lobby, stays under 128 MB. */
+const PIXEL_BUDGETS = { machine: 9e6, resident: 22e6, lobby: 5e6 };
 
 function duplicates(kind, claims) {
   const owners = new Map();

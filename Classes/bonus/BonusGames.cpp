@@ -1,6 +1,9 @@
 #include "bonus/BonusGames.h"
 
 #include "bonus/MoppleBonus.h"
+#include "bonus/SpindrelBonus.h"
+#include "bonus/TorvelleBonus1.h"
+#include "bonus/TorvelleBonus2.h"
 
 namespace slots {
 namespace {
@@ -17,6 +20,9 @@ struct Entry {
 };
 
 constexpr Entry kGames[] = {
+    {2, BonusKind::First, make<SpindrelBonus>},
+    {3, BonusKind::First, make<TorvelleBonus1>},
+    {3, BonusKind::Second, make<TorvelleBonus2>},
     {14, BonusKind::First, make<MoppleBonus>},
 };
 

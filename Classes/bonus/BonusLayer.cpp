@@ -76,9 +76,13 @@ bool BonusLayer::winsDraw(int chance) {
     return chance >= rng().lrand48() % 100;
 }
 
-void BonusLayer::award(Coins multiplier) {
+Coins BonusLayer::prizeFor(Coins multiplier) {
     // A server's negative multiplier must not turn a prize into a charge.
-    bonusTotal += std::max<Coins>(multiplier, 0) * totalBet();
+    return std::max<Coins>(multiplier, 0) * totalBet();
+}
+
+void BonusLayer::award(Coins multiplier) {
+    bonusTotal += prizeFor(multiplier);
 }
 
 Sprite& BonusLayer::addBackground(std::string_view frame, int z) {

@@ -38,6 +38,8 @@ protected:
     /// For a list that its game has to refuse; this writes the log line.
     [[nodiscard]] static std::vector<int> firstRunParameters(int symbolCount);
     [[nodiscard]] static Coins totalBet();
+    /// What `award` pays for this multiplier.
+    [[nodiscard]] static Coins prizeFor(Coins multiplier);
     /// A draw that wins `chance` + 1 times in 100.
     [[nodiscard]] static bool winsDraw(int chance);
 

@@ -1,0 +1,243 @@
+#include "bonus/SpindrelBonus.h"
+
+#include "foundation/AudioManager.h"
+
+#include <algorithm>
+
+namespace slots {
+namespace {
+
+constexpr int kDefaultLaterChance = 70;
+
+constexpr int kLedgeZ = 1;
+constexpr int kRopeZ = 2;
+constexpr int kMountaineerZ = 3;
+constexpr int kSnowZ = 4;
+constexpr int kPromptZ = 7;
+
+// In window heights, from the bottom of a pitch.
+constexpr float kStandingHeight = 0.21f;
+constexpr float kHookHeight = 0.085f;
+constexpr float kHangingHeight = 0.02f;
+/// The share of a pitch that scrolls by during the climb; the rest follows when the ledge is won.
+constexpr float kClimbScroll = 0.6f;
+
+constexpr float kClimbSeconds = 6;
+constexpr float kSlideSeconds = 1.8f;
+
+/// From the middle, in window heights.
+float ropeAcross(int rope) {
+    return -0.42f + 0.21f * rope;
+}
+
+Vec2 upBy(float windowHeights) {
+    return {0, windowHeights * winHeight()};
+}
+
+Action soundFail() {
+    return sound("spindrel_bonus_fail.wav");
+}
+
+} // namespace
+
+SpindrelBonus::SpindrelBonus() {
+    for (int rope = 0; rope < kRopeCount; ++rope) {
+        const float across = ropeAcross(rope);
+        ropes_[rope].arrow =
+            add<Sprite>({.at = fromMiddle(across + 0.06f, 0.27f), .scale = uiScale(), .z = kPromptZ, .visible = false},
+                        "Spindrel_bonus_arrow.png");
+        ropes_[rope].prize =
+            add<Label>({.at = fromMiddle(across, 0.85f), .scale = 0.8f * uiScale(), .z = kPromptZ, .visible = false},
+                       "", font::kText);
+    }
+}
+
+void SpindrelBonus::startGame(int symbolCount) {
+    readParameters(symbolCount);
+    shuffleBonusValues(multipliers_);
+    stage_ = 0;
+    for (Rope& rope : ropes_)
+        rope.used = false;
+
+    mountain_ = add({.tag = kContentTag});
+    addPitch();
+    hangUnusedRopes();
+    mountaineer_ = addToMountain({.at = fromMiddle(ropeAcross(0), kStandingHeight), .z = kMountaineerZ},
+                                 "Spindrel_bonus_alp_1.png");
+    offerRopes();
+}
+
+void SpindrelBonus::readParameters(int symbolCount) {
+    laterChance_ = kDefaultLaterChance;
+    const std::vector<int> list = parameters(symbolCount, kRopeCount + 3);
+    if (list.empty())
+        return;
+    std::copy_n(list.begin(), kRopeCount, multipliers_.begin());
+    superMultiplier_ = list[kRopeCount];
+    firstChance_ = list[kRopeCount + 1];
+    laterChance_ = list[kRopeCount + 2];
+}
+
+Sprite& SpindrelBonus::addToMountain(Placement placement, std::string_view frame) {
+    placement.scale = uiScale();
+    return mountain_->add<Sprite>(placement, frame);
+}
+
+void SpindrelBonus::addPitch() {
+    addToMountain({.at = fromMiddle(0, stage_), .anchor = {0.5f, 0}}, "Spindrel_fon_bonus.png");
+    addToMountain({.at = fromMiddle(0, stage_ + 0.05f), .z = kLedgeZ}, "Spindrel_bonus_bigrock.png");
+}
+
+void SpindrelBonus::hangRope(float across) {
+    const Vec2 hook = fromMiddle(across, stage_ + 1 + kHookHeight);
+    const Sprite& end =
+        addToMountain({.at = fromMiddle(across, stage_ + kStandingHeight), .anchor = {0.5f, 0}, .z = kRopeZ},
+                      "Spindrel_rope_end.png");
+    for (float top = end.box().at(0, 0.95f).y; top < hook.y;) {
+        Sprite& piece = addToMountain({.at = {hook.x, top}, .anchor = {0.5f, 0}, .z = kRopeZ}, "Spindrel_rope_1.png");
+        // The pieces overlap by a pixel, so that no seam opens while they scroll. A missing frame has no height.
+        const float length = std::max(piece.box().height - 1, 1.0f);
+        top += length;
+        if (top > hook.y)
+            piece.setPosition({hook.x, hook.y - length});
+    }
+    addToMountain({.at = hook, .z = kRopeZ}, "Spindrel_rope_hook.png");
+}
+
+void SpindrelBonus::hangUnusedRopes() {
+    for (int rope = 0; rope < kRopeCount; ++rope) {
+        if (!ropes_[rope].used)
+            hangRope(ropeAcross(rope));
+    }
+}
+
+void SpindrelBonus::offerRopes() {
+    restartVibor();
+    for (const Rope& rope : ropes_)
+        rope.arrow->setVisible(!rope.used);
+}
+
+bool SpindrelBonus::pickAt(Vec2 point) {
+    for (int rope = 0; rope < kRopeCount; ++rope) {
+        if (!ropes_[rope].used && ropes_[rope].arrow->box().grown(40 * uiScale()).contains(point)) {
+            takePick();
+            viborSymbol(rope);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SpindrelBonus::viborSymbol(int rope) {
+    playSound("spindrel_verevka_change.wav");
+    chosenRope_ = rope;
+    ++stage_;
+    for (const Rope& each : ropes_)
+        each.arrow->setVisible(false);
+    const bool won = (stage_ == 1 ? firstChance_ : laterChance_) >= randomBelow(100);
+    ropes_[rope].used = true;
+    climb();
+    if (!won) {
+        meetMonster();
+        return;
+    }
+
+    plusWin();
+    run(after(kClimbSeconds, [this] { reachLedge(); }));
+    if (stage_ < kRopeCount) {
+        addPitch();
+        hangUnusedRopes();
+        run(after(9, [this] { offerRopes(); }));
+    } else {
+        addToMountain({.at = fromMiddle(0, stage_), .anchor = {0.5f, 0}}, "Spindrel_fon_bonus_2.png");
+        run(after(kClimbSeconds + 1, [this] { stringSuperWin(); }));
+        run(after(11, [this] { saveWin(); }));
+    }
+}
+
+void SpindrelBonus::plusWin() {
+    award(multipliers_.at(stage_ - 1));
+    if (stage_ == kRopeCount)
+        award(superMultiplier_);
+}
+
+void SpindrelBonus::climb() {
+    constexpr float kLeapSeconds = 0.4f;
+    const float across = ropeAcross(chosenRope_);
+    const Vec2 grip = fromMiddle(across, stage_ - 1 + kStandingHeight + 0.06f);
+    const Vec2 arc = upBy(0.08f);
+    mountaineer_->stopActions();
+    mountaineer_->run(forever(animate("Spindrel_bonus_alp_UP")));
+    mountaineer_->run(sequence(bezierTo(kLeapSeconds, mountaineer_->position() + arc, grip + arc, grip),
+                               moveTo(kClimbSeconds - kLeapSeconds, fromMiddle(across, stage_ + kHangingHeight))));
+    mountain_->run(moveBy(kClimbSeconds, upBy(-kClimbScroll), Ease::SineInOut));
+    SM::returnAudio()->playSound("spindrel_polzet_po_verevke.wav", true);
+}
+
+void SpindrelBonus::reachLedge() {
+    stopActionAnimationForMan();
+    SM::returnAudio()->stopEffect();
+    stringLabelWin();
+    mountaineer_->run(animate("Spindrel_bonus_alp_UP_2"));
+    mountaineer_->run(moveTo(0.6f, fromMiddle(ropeAcross(chosenRope_), stage_ + kStandingHeight), Ease::BackOut));
+    mountain_->run(moveBy(1.3f, upBy(kClimbScroll - 1), Ease::SineInOut));
+}
+
+void SpindrelBonus::stringLabelWin() {
+    Label& prize = *ropes_.at(chosenRope_).prize;
+    prize.setText(prizeFor(multipliers_.at(stage_ - 1)).text());
+    prize.setVisible(true);
+}
+
+void SpindrelBonus::stringSuperWin() {
+    addContent({.at = fromMiddle(0.125f, 0.67f), .z = 2}, "Spindrel_zvezda.png");
+    addContent<Label>({.at = fromMiddle(0.12f, 0.65f), .scale = 0.8f * uiScale(), .z = kPromptZ},
+                      prizeFor(superMultiplier_).text(), font::kText);
+    const Vec2 summit = fromMiddle(0.01f, stage_ + 0.48f);
+    mountaineer_->stopActions();
+    mountaineer_->run(bezierTo(0.4f, mountaineer_->position() + upBy(0.3f), summit + upBy(0.1f), summit));
+    mountaineer_->run(animate("Spindrel_bonus_end"));
+}
+
+void SpindrelBonus::meetMonster() {
+    addPitch();
+    const Vec2 mouth = fromMiddle(ropeAcross(chosenRope_), stage_ + 0.1f);
+    addToMountain({.at = mouth, .anchor = {0.5f, 0}, .z = kLedgeZ}, "Spindrel_bonus_cave_1.png")
+        .run(sequence(delay(kClimbSeconds - 0.4f), animate("Spindrel_bonus_cave")));
+
+    const auto freeze = [this] {
+        stopActionAnimationForMan();
+        SM::returnAudio()->stopEffect();
+    };
+    run(sequence(after(kClimbSeconds, freeze), after(1.6f, [this] { runActionAnimationDownForMan(); }), soundFail(),
+                 after(kSlideSeconds, [this] { setDisplayDownForMan(); })));
+    run(after(14, [this] { saveWin(); }));
+}
+
+void SpindrelBonus::runActionAnimationDownForMan() {
+    mountaineer_->run(forever(animate("Spindrel_bonus_alp_DOWN")));
+    mountaineer_->run(moveTo(kSlideSeconds, fromMiddle(ropeAcross(chosenRope_), stage_ - 1 + kStandingHeight)));
+    mountain_->run(moveBy(kSlideSeconds, upBy(kClimbScroll), Ease::SineInOut));
+}
+
+void SpindrelBonus::stopActionAnimationForMan() {
+    mountaineer_->stopActions();
+}
+
+void SpindrelBonus::setDisplayDownForMan() {
+    const float across = ropeAcross(chosenRope_);
+    stopActionAnimationForMan();
+    mountaineer_->setPosition(fromMiddle(across, stage_ - 1 + kStandingHeight));
+    mountaineer_->setFrame("Spindrel_bonus_alp_5.png");
+    addToMountain({.at = fromMiddle(across, stage_ - 1 + 0.085f), .anchor = {0.5f, 0}, .z = kSnowZ},
+                  "Spindrel_snow_1.png")
+        .run(sequence(delay(0.6f), animate("Spindrel_snow")));
+}
+
+void SpindrelBonus::cleanUp() {
+    for (const Rope& rope : ropes_)
+        rope.prize->setVisible(false);
+    BonusLayer::cleanUp();
+}
+
+} // namespace slots

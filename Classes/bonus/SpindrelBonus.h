@@ -1,0 +1,67 @@
+// Machine 2's bonus game. A mountaineer climbs one of five ropes to the next ledge, which pays, or to a monster's
+// cave, which ends the game. Each rope serves once, and the fifth climb reaches the summit and its super prize.
+#pragma once
+
+#include "bonus/BonusLayer.h"
+
+#include <array>
+
+namespace slots {
+
+class SpindrelBonus final : public BonusLayer {
+public:
+    SpindrelBonus();
+
+private:
+    static constexpr int kRopeCount = 5;
+
+    struct Rope {
+        Handle<Sprite> arrow;
+        Handle<Label> prize;
+        bool used = false;
+    };
+
+    void startGame(int symbolCount) override;
+    bool pickAt(Vec2 point) override;
+    void cleanUp() override;
+    [[nodiscard]] float closingSeconds() const override { return 1.5f; }
+
+    void readParameters(int symbolCount);
+    /// A picture that scrolls, at the screen's scale.
+    Sprite& addToMountain(Placement placement, std::string_view frame);
+    /// The rock face and the ledge from which the next climb starts.
+    void addPitch();
+    void hangRope(float across);
+    void hangUnusedRopes();
+    void offerRopes();
+
+    void viborSymbol(int rope);
+    void plusWin();
+    /// Takes the mountaineer up to the lip of the next ledge.
+    void climb();
+    void reachLedge();
+    void stringLabelWin();
+    void stringSuperWin();
+
+    void meetMonster();
+    void runActionAnimationDownForMan();
+    void stopActionAnimationForMan();
+    /// He sits where he has landed, and the snow comes down on him.
+    void setDisplayDownForMan();
+
+    // These outlast a game: more than five symbols read no list and play with the values of the game before.
+    std::array<int, kRopeCount> multipliers_{5, 10, 15, 20, 25};
+    int superMultiplier_ = 0;
+    int firstChance_ = 0;
+    int laterChance_ = 0;
+
+    std::array<Rope, kRopeCount> ropes_;
+    /// All that scrolls. Each stage adds a pitch, one window high, on top of the last.
+    Handle<Node> mountain_;
+    Handle<Sprite> mountaineer_;
+    /// The ropes tried so far.
+    int stage_ = 0;
+    int chosenRope_ = 0;
+};
+
+} // namespace slots

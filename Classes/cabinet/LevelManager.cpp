@@ -30,15 +30,18 @@ void LevelManager::setLabelLevelExp() const {
 }
 
 void LevelManager::setLabelLevelExp(LevelProgress shown) const {
-    TopPanel* panel = currentTopPanel();
-    if (!panel)
-        return;
-    panel->showLevel(shown.level);
-    panel->showExperience(shown.experience, experienceToLeave(shown.level));
+    if (TopPanel* panel = currentTopPanel()) {
+        panel->showLevel(shown.level);
+        panel->showExperience(shown.experience, experienceToLeave(shown.level));
+        moveExpBar(*panel, shown.experience);
+    }
+}
+
+void LevelManager::moveExpBar(TopPanel& panel, Coins experience) const {
     if (rewardPending_)
-        panel->emptyBar();
+        panel.emptyBar();
     else
-        panel->moveBar(shown.experience, getExpNextLevel());
+        panel.moveBar(experience, getExpNextLevel());
 }
 
 Coins LevelManager::takeReward() {

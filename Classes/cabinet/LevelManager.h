@@ -7,6 +7,8 @@
 
 namespace slots {
 
+class TopPanel;
+
 class LevelManager : public Node {
 public:
     /// Takes the values of the player record.
@@ -35,6 +37,7 @@ public:
 
 private:
     void setLabelLevelExp(LevelProgress shown) const;
+    void moveExpBar(TopPanel& panel, Coins experience) const;
 
     LevelProgress progress_;
     Coins lastGain_;

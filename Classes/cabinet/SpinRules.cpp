@@ -10,9 +10,13 @@ constexpr bool isSpecial(int code) {
            code == symbol::kBonus;
 }
 
-/// The wild and the top symbol stand alone, and special symbols end a scan.
-bool acceptsWilds(int code, const KorobkaSettings& machine) {
-    return code != symbol::kWild && code != machine.symbolCount && !isSpecial(code);
+/// A wild stands in for ordinary symbols only.
+enum class SymbolClass { Ordinary, Top, Special };
+
+SymbolClass getBigSymbol(int code, const KorobkaSettings& machine) {
+    if (code == symbol::kWild || isSpecial(code))
+        return SymbolClass::Special;
+    return code == machine.symbolCount ? SymbolClass::Top : SymbolClass::Ordinary;
 }
 
 /// Nothing for a run that is too short or has no row in the pay table. The code after the top symbol shares the
@@ -53,7 +57,7 @@ Run scanRun(const LineSymbols& symbols, const KorobkaSettings& machine) {
         return {symbol::kWild, length};
 
     const int code = symbols[length];
-    const bool wildsJoin = acceptsWilds(code, machine);
+    const bool wildsJoin = getBigSymbol(code, machine) == SymbolClass::Ordinary;
     if (length > 0 && !wildsJoin)
         return {symbol::kWild, length};
     while (length < kReelCount && (symbols[length] == code || (wildsJoin && symbols[length] == symbol::kWild)))

@@ -3,6 +3,8 @@ import { LOBBY_SHEET, MACHINES, RESIDENT_SHEETS } from "./sheets.mjs";
 
 /** What is loaded at once, the resident sheets with a machine or the lobby, stays under 128 MB. */
 const PIXEL_BUDGETS = { machine: 9e6, resident: 22e6, lobby: 5e6 };
+/** Resident frames that a machine may draw anew. While it is open, its own picture hides the resident one. */
+const REPLACEABLE_FRAMES = ["Double_rubashka.png", "Double_joker.png"];
 
 function duplicates(kind, claims) {
   const owners = new Map();
@@ -35,7 +37,8 @@ function problemsOfScreen(units, machine, complete) {
       .filter((name) => complete && !present.has(name))
       .map((name) => `${unit.file}: the frame "${name}" is missing`),
   );
-  return [...duplicates("frame", frames), ...duplicates("animation", animations), ...missing];
+  const unique = frames.filter(({ name }) => !REPLACEABLE_FRAMES.includes(name));
+  return [...duplicates("frame", unique), ...duplicates("animation", animations), ...missing];
 }
 
 function throwIfAny(problems) {

@@ -109,7 +109,7 @@ export function portrait(g, rank, { drape }) {
   clipped(g, frame, () => {
     rays(g, 0, 0, 60, { colour: "#ffffff", strength: 0.5 });
     emoji(g, COURT[rank], 0, 40, 76, { anchor: [0.5, 1], shadow: true });
-    if (RANKS[rank] === "K") at(g, 0, -2, { scale: 0.8 }, beard);
+    if (RANKS[rank] === "K") at(g, 0, -8, { scale: 0.84 }, beard);
   });
   stroke(g, frame, "#6b3406", 4);
   stroke(g, frame, GOLD, 2.6);

@@ -3,6 +3,7 @@
 #include "cabinet/KorobkaLoad.h"
 #include "foundation/KorobkaSettings.h"
 #include "foundation/TextTools.h"
+#include "Unbundle.h"
 #include "foundation/UserSettings.h"
 #include "gl/OffscreenSurface.h"
 #include "gl/Renderer.h"
@@ -137,6 +138,10 @@ void Commands::defineSurroundings() {
         fs::remove(data / "gameSettings.plist");
         fs::remove(data / "timeBonus.txt");
         session_.restart();
+    });
+    define("unbundle", 2, 3, [this, data](Arguments words) {
+        unbundle(session_.options().assetDirectory, data / "assets", words[0], words[1], words.size() > 2 ? words[2] : "");
+        session_.restartWithAssets(data / "assets");
     });
     define("copy-asset", 2, 2, [this, data](Arguments words) {
         std::error_code error;

@@ -87,6 +87,11 @@ void Session::restart() {
     host_->setOnline(online);
 }
 
+void Session::restartWithAssets(std::string assetDirectory) {
+    options_.assetDirectory = std::move(assetDirectory);
+    restart();
+}
+
 void Session::step() {
     host_->deliverAnswers();
     clock_->step();

@@ -39,6 +39,7 @@ public:
 
     /// Ends the game without a flush, as a kill would, and starts it again.
     void restart();
+    void restartWithAssets(std::string assetDirectory);
     /// The host answers, the clock ticks and the game takes one step.
     void step();
     void wait(double seconds);

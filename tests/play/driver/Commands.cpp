@@ -1,9 +1,9 @@
 #include "Commands.h"
 
+#include "Unbundle.h"
 #include "cabinet/KorobkaLoad.h"
 #include "foundation/KorobkaSettings.h"
 #include "foundation/TextTools.h"
-#include "Unbundle.h"
 #include "foundation/UserSettings.h"
 #include "gl/OffscreenSurface.h"
 #include "gl/Renderer.h"
@@ -140,7 +140,8 @@ void Commands::defineSurroundings() {
         session_.restart();
     });
     define("unbundle", 2, 3, [this, data](Arguments words) {
-        unbundle(session_.options().assetDirectory, data / "assets", words[0], words[1], words.size() > 2 ? words[2] : "");
+        unbundle(session_.options().assetDirectory, data / "assets", words[0], words[1],
+                 words.size() > 2 ? words[2] : "");
         session_.restartWithAssets(data / "assets");
     });
     define("copy-asset", 2, 2, [this, data](Arguments words) {

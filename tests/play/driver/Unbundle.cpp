@@ -20,8 +20,8 @@ void unbundle(const fs::path& assets, const fs::path& copy, const std::string& m
     table->set("atlas_name", std::move(names));
 
     if (fs::create_directories(copy)) {
-        for (const fs::path file : fs::directory_iterator(assets))
-            fs::create_symlink(fs::absolute(file), copy / file.filename());
+        for (const fs::directory_entry& file : fs::directory_iterator(assets))
+            fs::create_symlink(fs::absolute(file), copy / file.path().filename());
     }
     // This replaces the link, and leaves the file behind it alone.
     if (!engine::replaceFile(copy / kTable, engine::formatPropertyList(*table)))

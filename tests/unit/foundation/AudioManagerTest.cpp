@@ -1,5 +1,5 @@
-#include "Process.h"
 #include "foundation/AudioManager.h"
+#include "Process.h"
 #include "foundation/UserSettings.h"
 #include "support/TemporaryDirectory.h"
 

@@ -148,27 +148,18 @@ TEST(LobbyTables, ReadStoredTextsAndDropPlacesBeyondTheLast) {
 
 TEST(LobbyTables, ABrokenTableIsReportedOnceAndReplacedWhole) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {key::kPlaceCount, "0"},
-        {key::kPlaceMachines, "1#2"},
-        {key::kPlaceLevels, ""},
-        {key::kSchedule, ""},
-        {key::kSchedule, "1,0"},
-        {key::kSchedule, "1,5/0"},
-        {key::kSchedule, "2,5"},
-        {key::kSchedule, "1,5/0,-1"},
-        {key::kSchedule, "1,2000000000/1,2000000000"},
-        {key::kBetLadder, ""},
-        {key::kBetLadder, "1#1,2"},
-        {key::kBetLadder, "1#1,0#2"},
-        {key::kAdverts, "1#2"},
-        {key::kAdverts, "1#2%2"},
-        {key::kProducts, "a#1%#"},
+        {key::kPlaceCount, "0"},  {key::kPlaceMachines, "1#2"}, {key::kPlaceLevels, ""},
+        {key::kSchedule, ""},     {key::kSchedule, "1,0"},      {key::kSchedule, "1,5/0"},
+        {key::kSchedule, "2,5"},  {key::kSchedule, "1,5/0,-1"}, {key::kSchedule, "1,2000000000/1,2000000000"},
+        {key::kBetLadder, ""},    {key::kBetLadder, "1#1,2"},   {key::kBetLadder, "1#1,0#2"},
+        {key::kAdverts, "1#2"},   {key::kAdverts, "1#2%2"},     {key::kProducts, "a#1%#"},
         {key::kProducts, "a#-1"},
     };
     for (const auto& [key, text] : cases) {
         std::vector<std::string> refusedKeys;
-        const LobbyTables tables = parseLobbyTables(
-            firstRunWith({{key, text}}), [&](const RefusedSetting& refused) { refusedKeys.emplace_back(refused.what()); });
+        const LobbyTables tables = parseLobbyTables(firstRunWith({{key, text}}), [&](const RefusedSetting& refused) {
+            refusedKeys.emplace_back(refused.what());
+        });
         EXPECT_THAT(refusedKeys, ElementsAre(key)) << text;
         EXPECT_EQ(tables, firstRunLobbyTables()) << text;
     }

@@ -1,6 +1,6 @@
+#include "foundation/UserSettings.h"
 #include "Process.h"
 #include "foundation/StartSettingsGame.h"
-#include "foundation/UserSettings.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>

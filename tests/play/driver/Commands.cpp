@@ -181,13 +181,15 @@ void Commands::expectReels(Arguments rows) const {
     constexpr float kTolerance = 3;
     require(session_.stateValue("screen") == "cabinet", "no cabinet is showing");
     const engine::Dictionary& machine = slots::SM::returnKorobka()->settings();
-    const engine::Rect field = find(machine.text("name_fon_pole")).box;
+    const Vec2 size = Vec2{662, 392} * slots::uiScale();
+    const Vec2 corner = find(machine.text("name_fon_pole")).box.centre() - size * 0.5f;
+    const engine::Rect window{corner.x, corner.y, size.x, size.y};
 
     float up = 1 - 0.5f / slots::kRowCount;
     for (const std::string& row : rows) {
         float across = 0.5f / slots::kReelCount;
         for (const std::string& code : slots::splitString(row, ",")) {
-            const Vec2 centre = field.at(across, up);
+            const Vec2 centre = window.at(across, up);
             const auto isThere = [&](const Sight& cell) { return (cell.box.centre() - centre).length() <= kTolerance; };
             require(std::ranges::any_of(session_.sightsNamed(machine.dictionary("symbol").text(code)), isThere),
                     "symbol " + code + " of the row " + row + " is not in its place");

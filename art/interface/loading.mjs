@@ -108,8 +108,8 @@ function splash(g, { name, waiting }) {
   }
   coinHeap(g, MIDDLE, 694, 460, 70, { radius: 27, seed: 5 });
   crown(g, MIDDLE, 76, 150);
-  title(g, name, MIDDLE, 204, {
-    size: 220,
+  title(g, name, MIDDLE, 206, {
+    size: 186,
     width: 660,
     outline: "#8c1228",
     outlineWidth: 12,
@@ -127,7 +127,7 @@ function splash(g, { name, waiting }) {
 /** White, for the game to tint. It anchors the glows a little right of their middle. */
 function loadingGlow(g, size, rotate) {
   const [x, y, radius] = [size * 0.525, size / 2, size * 0.47];
-  glow(g, x, y, radius, "#ffffff", 0.9);
+  fill(g, circle(x, y, radius), radial(["#ffffff", "#fffffff0", "#ffffff70", "#ffffff18", "#ffffff00"]));
   rays(g, x, y, radius, { count: 12, colour: "#ffffff", strength: 1, rotate });
   times(12, (index) =>
     sparkle(g, ...polar(x, y, radius * (index % 2 ? 0.66 : 0.8), rotate + index * 30), 7, { colour: "#ffffff" }),

@@ -1,6 +1,7 @@
 // The three VIP windows: headers, tier medals, the progress bar, the benefits table and the buttons.
 import {
   across,
+  alpha,
   box,
   BRONZE,
   buttonFrames,
@@ -10,7 +11,6 @@ import {
   glow,
   GOLD,
   GOLD_TEXT,
-  innerShadow,
   panel,
   plaque,
   PLATINUM,
@@ -21,7 +21,6 @@ import {
   sparkle,
   sparkles,
   star,
-  stroke,
   svg,
   text,
   THEME,
@@ -130,10 +129,9 @@ function overviewArt(sheet) {
 
 function benefitsArt(sheet) {
   const selector = (g) => {
-    const shape = box(2, 2, 86, 86, 18);
-    fill(g, shape, "#ff9d2e60");
-    innerShadow(g, shape, "#ffe066", 9);
-    stroke(g, shape, "#ffe066", 3);
+    const fading = (colour) => [alpha(colour, 0), [0.33, colour], [0.67, colour], alpha(colour, 0)];
+    fill(g, box(0, 0, 90, 90), fading("#ff5fc870"));
+    for (const x of [0, 87]) fill(g, box(x, 0, 3, 90), fading("#ffe066"));
   };
   sheet.frame("Benefits_rubber_selector.png", 90, 90, selector, SLICED);
   sheet.frame(

@@ -38,6 +38,7 @@ const BAYS = 6;
 const BAY = WIDTH / BAYS;
 const FLOOR = 462;
 const ARCH = { top: 84, width: 292, bottom: FLOOR - 8 };
+const CARPET = { top: 508, height: 70 };
 const SHORE = 372;
 const WHEEL_BAYS = [1, 4];
 const FESTIVE = ["#ffd23c", "#ff5fa8", "#4fd8ff", "#8dff6a", "#ff8a3c"];
@@ -196,7 +197,7 @@ function floor(g) {
 
 /** The carpet on which the machines stand. */
 function carpet(g) {
-  const [top, height] = [508, 70];
+  const { top, height } = CARPET;
   fill(g, box(0, top, WIDTH, height), ["#7c0a26", "#c41a36", "#a5102e"], { shadow: { blur: 8, y: 4 } });
   for (const y of [top + 2, top + height - 7]) fill(g, box(0, y, WIDTH, 4), GOLD);
   times(WIDTH / 60, (index) =>
@@ -257,6 +258,8 @@ function hall(g) {
     wallLamp(g, index * BAY);
     riches(g, index);
   });
+  // Dusk over the lower hall keeps its gold from competing with the machines that stand before it.
+  fill(g, box(0, 0, WIDTH, CARPET.top), ["#16053c00", [0.3, "#16053c18"], [0.7, "#16053c70"], "#16053c78"]);
   valance(g);
   fill(g, box(0, 580, WIDTH, HEIGHT - 580), ["#0c022000", "#0c0220c0"]);
 }

@@ -59,7 +59,7 @@ const WIDE = { density: 1.5 };
 /** Each tier's medal has more points and more stars than the last. */
 function medal(g, { metal, enamel, jewel }, rank) {
   const middle = MEDAL / 2;
-  const burst = star(middle, middle, 52, { points: 10 + 2 * rank, inner: 0.84 - 0.02 * rank, rounding: 3 });
+  const burst = star(middle, middle + 0.5, 49, { points: 10 + 2 * rank, inner: 0.84 - 0.02 * rank, rounding: 3 });
   solid(g, burst, metal, { depth: 3, shadow: { blur: 2, y: 1.5 } });
   solid(g, circle(middle, middle, 39), metal, { depth: 2, outlineWidth: 0.7 });
   solid(g, circle(middle, middle, 34), enamel, { texture: () => rays(g, middle, middle, 44, { strength: 0.4 }) });

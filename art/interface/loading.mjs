@@ -118,9 +118,9 @@ function splash(g, { name, waiting }) {
     depth: 14,
   });
 
+  fill(g, box(0, 650, WIDTH, HEIGHT - 650), ["#0c022000", "#0c0220f0", "#0c0220"]);
   // A wider window shows black beside the picture, so it fades out towards its sides.
   fill(g, screen, across(["#000000", [0.11, "#00000000"], [0.89, "#00000000"], "#000000"]));
-  fill(g, box(0, 650, WIDTH, HEIGHT - 650), ["#0c022000", "#0c0220f0", "#0c0220"]);
   text(g, waiting, MIDDLE, 728, { size: 34, fill: THEME.cream });
 }
 
@@ -136,6 +136,7 @@ function loadingGlow(g, size, rotate) {
 
 function spinner(g, size) {
   const middle = size / 2;
+  fill(g, circle(middle, middle, middle - 1), "#16053ce8");
   times(11, (index, lead) =>
     at(g, ...polar(middle, middle, 48, index * 30), { opacity: lerp(0.15, 1, lead) }, () => {
       fill(g, circle(0, 0, 15), alpha("#ffc030", 0.5 * lead), { blur: 3 });

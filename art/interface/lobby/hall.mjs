@@ -259,7 +259,7 @@ function hall(g) {
     riches(g, index);
   });
   // Dusk over the lower hall keeps its gold from competing with the machines that stand before it.
-  fill(g, box(0, 0, WIDTH, CARPET.top), ["#16053c00", [0.3, "#16053c18"], [0.7, "#16053c70"], "#16053c78"]);
+  fill(g, box(0, 0, WIDTH, CARPET.top), ["#1c055a00", [0.3, "#1c055a10"], [0.7, "#1c055a4c"], "#1c055a50"]);
   valance(g);
   fill(g, box(0, 580, WIDTH, HEIGHT - 580), ["#0c022000", "#0c0220c0"]);
 }

@@ -1,6 +1,6 @@
 #include "foundation/AudioManager.h"
-#include "Process.h"
 #include "foundation/UserSettings.h"
+#include "support/Process.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>

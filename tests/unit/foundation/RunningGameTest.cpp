@@ -1,5 +1,4 @@
 // What a script cannot show: a host that answers from inside a request, and what stays in memory.
-#include "Process.h"
 #include "cabinet/KorobkaLoad.h"
 #include "core/FramePacer.h"
 #include "foundation/Application.h"
@@ -8,6 +7,7 @@
 #include "foundation/Loader.h"
 #include "foundation/UserSettings.h"
 #include "lobby/MainMenuLayer.h"
+#include "support/Process.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "foundation/UserSettings.h"
-#include "Process.h"
 #include "foundation/StartSettingsGame.h"
+#include "support/Process.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>

@@ -11,7 +11,6 @@ import {
   polar,
   radial,
   solid,
-  sparkles,
   stroke,
   THEME,
   times,
@@ -34,7 +33,6 @@ function medal(g, frame) {
   goldStar(g, 0, 0, 76, { shadow: true });
   fill(g, circle(0, 2, 34), radial(["#8a4ae0", "#3a1478"]));
   stroke(g, circle(0, 2, 34), "#6b3406", 2);
-  sparkles(g, [-80, -80, 160, 160], { count: 6, size: 16, seed: 9 });
 }
 
 export default function (art) {

@@ -78,7 +78,7 @@ function sector(g, value, colour) {
   innerShadow(g, slice, darken(colour, 0.5), 5);
   const lettering = { outline: darken(colour, 0.75), ...(value === TOP_PRIZE && { fill: GOLD_TEXT }) };
   const digits = [...String(value)];
-  let [size, top] = [digits.length > 3 ? 36 : 42, -174];
+  let [size, top] = [digits.length > 3 ? 36 : 42, -172];
   for (const digit of digits) {
     text(g, digit, 0, top + size * 0.38, { size, ...lettering });
     top += size * 0.8;
@@ -134,7 +134,7 @@ function pointer(g, width, height) {
     [
       [middle - 21, sill - 3],
       [middle + 21, sill - 3],
-      [middle, sill + 21],
+      [middle, sill + 17],
     ],
     3,
   );

@@ -29,11 +29,15 @@ double difference(const Image& a, const Image& b) {
     return static_cast<double>(different) / (a.width * a.height);
 }
 
-/// How often a process's main thread has gone to sleep, and how long it has run.
+/// How often a process's main thread has left the processor.
 std::string activityOf(const Process& process) {
-    std::string line;
-    std::getline(std::ifstream("/proc/" + std::to_string(process.id()) + "/schedstat"), line);
-    return line;
+    std::ifstream status("/proc/" + std::to_string(process.id()) + "/status");
+    std::string counts;
+    for (std::string line; std::getline(status, line);) {
+        if (line.find("ctxt_switches") != std::string::npos)
+            counts += line;
+    }
+    return counts;
 }
 
 class Program : public testing::Test {
@@ -90,12 +94,10 @@ TEST_F(Program, HelpNeedsNoDisplayAndTouchesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 }
 
-TEST_F(Program, AppliesItsConfigurationKeepsASecondCopyOutAndSleepsWhileHidden) {
+TEST_F(Program, KeepsASecondCopyOutAndSleepsWhileHidden) {
     const VirtualDisplay display(kDisplay);
-    Dictionary configuration;
-    configuration.set("ALL_greeting", "hello");
-    Process game = start({"--config", home.write("server.plist", formatPropertyList(configuration))});
-    ASSERT_TRUE(eventually([&] { return saved("ALL_greeting") == "hello"; })) << game.output();
+    Process game = start({});
+    ASSERT_TRUE(eventually([&] { return !saved("USER_DATA").empty(); })) << game.output();
     expectRefusal({}, "another copy");
 
     const auto asleep = [&] {
@@ -138,7 +140,10 @@ protected:
 };
 
 TEST_F(RealWindow, TheMouseOpensAMachineAndSpinsInAResizedWindow) {
-    Process game = start({"--size", "1024x768", "--lang", "en"});
+    Dictionary configuration;
+    configuration.set("ALL_greeting", "hello");
+    const std::string configurationFile = home.write("server.plist", formatPropertyList(configuration));
+    Process game = start({"--size", "1024x768", "--lang", "en", "--config", configurationFile});
     ASSERT_TRUE(eventually([&] { return !saved("USER_DATA").empty(); })) << game.output();
     display.drive({"search", "--name", kTitle, "windowmove", "0", "0", "windowsize", std::to_string(kDisplay.width),
                    std::to_string(kDisplay.height)});
@@ -154,6 +159,7 @@ TEST_F(RealWindow, TheMouseOpensAMachineAndSpinsInAResizedWindow) {
     clickInBoth("Btn_spin_1_Txt.png");
     EXPECT_TRUE(eventually([&] { return difference(display.capture(), cabinet) > 0.1; })) << "the reels stand still";
     EXPECT_TRUE(eventually([&] { return saved("USER_DATA") != record; })) << "the spin was not saved";
+    EXPECT_EQ(saved("ALL_greeting"), "hello");
     EXPECT_EQ(game.terminate(), EXIT_SUCCESS) << game.output();
 }
 

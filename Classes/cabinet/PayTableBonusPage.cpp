@@ -5,14 +5,15 @@
 namespace slots {
 namespace {
 
-constexpr float kRowGap = 6;
-constexpr float kDividerHeight = 10;
-constexpr float kPlatePadding = 6;
-constexpr float kItemGap = 12;
+constexpr float kRowGap = 4;
+constexpr float kDividerHeight = 8;
+constexpr Vec2 kPlatePadding{10, 4};
+constexpr float kItemGap = 10;
 constexpr float kPictureAspect = 1.5f;
 /// The share of a row's width that its pictures may take together.
-constexpr float kPicturesShare = 0.48f;
+constexpr float kPicturesShare = 0.44f;
 constexpr float kWidestPicture = 300;
+constexpr float kWidestBesideCaption = 220;
 constexpr float kHeadingHeight = 34;
 constexpr float kMarginWidth = 26;
 
@@ -29,7 +30,7 @@ struct WidthOf {
     float operator()(const story::Picture&) const { return picture; }
     float operator()(const story::Symbol&) const { return 70; }
     float operator()(const story::Arrow&) const { return 52; }
-    float operator()(const story::Caption&) const { return 160; }
+    float operator()(const story::Caption&) const { return 150; }
     float operator()(const story::Text&) const { return 0; }
 };
 
@@ -68,18 +69,21 @@ struct AddItem {
 
 void addRow(PayTablePage& page, const story::Row& row, Rect plate, const Dictionary& symbolFrames) {
     page.addPlate(plate);
-    const Rect inner = plate.grown(-kPlatePadding);
+    const Rect inner{plate.x + kPlatePadding.x, plate.y + kPlatePadding.y, plate.width - 2 * kPlatePadding.x,
+                     plate.height - 2 * kPlatePadding.y};
     const float picturesRoom = inner.width * kPicturesShare / std::max(1.0f, countOf<story::Picture>(row));
-    const WidthOf widthOf{std::min({inner.height * kPictureAspect, picturesRoom, kWidestPicture})};
+    const float widest = countOf<story::Caption>(row) > 0 ? kWidestBesideCaption : kWidestPicture;
+    const WidthOf widthOf{std::min({inner.height * kPictureAspect, picturesRoom, widest})};
 
     float textRoom = inner.width - kItemGap * static_cast<float>(row.items.size() - 1);
     for (const story::Item& item : row.items)
         textRoom -= std::visit(widthOf, item);
 
-    float left = inner.x;
+    // A row without a text is centred.
+    const float texts = countOf<story::Text>(row);
+    float left = inner.x + (texts > 0 ? 0 : textRoom / 2);
     for (const story::Item& item : row.items) {
-        const float width = std::holds_alternative<story::Text>(item) ? textRoom / countOf<story::Text>(row)
-                                                                      : std::visit(widthOf, item);
+        const float width = std::holds_alternative<story::Text>(item) ? textRoom / texts : std::visit(widthOf, item);
         std::visit(AddItem{page, symbolFrames, {left, inner.y, width, inner.height}}, item);
         left += width + kItemGap;
     }
@@ -103,7 +107,8 @@ void createBonusStranica(PayTablePage& page, const story::Page& story, const Dic
     for (const story::Row& row : story.rows) {
         if (row.belowDivider) {
             top -= kDividerHeight;
-            page.addPicture("Pay_Table_Razdelitel.png", {area.x, top, area.width, kDividerHeight + kRowGap});
+            page.addPicture("Pay_Table_Razdelitel.png",
+                            Rect{area.x, top, area.width, kDividerHeight + kRowGap}.grown(2));
         }
         const float height = rowsRoom * row.weight / weights;
         addRow(page, row, {area.x, top - height, area.width, height}, symbolFrames);

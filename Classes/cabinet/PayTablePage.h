@@ -9,11 +9,11 @@ namespace slots {
 class PayTablePage : public NineSlice {
 public:
     /// The part of the frame above the buttons.
-    static constexpr Rect kContent{34, 92, 830, 440};
+    static constexpr Rect kContent{34, 90, 830, 448};
     /// The top of the content, where headings stand.
-    static constexpr Rect kHeadline{34, 482, 830, 46};
+    static constexpr Rect kHeadline{34, 496, 830, 42};
     /// What the headline leaves.
-    static constexpr Rect kBody{34, 92, 830, 386};
+    static constexpr Rect kBody{34, 90, 830, 404};
     static constexpr float kTextScale = 0.72f;
 
     PayTablePage();

@@ -118,18 +118,17 @@ Page chestGame() {
            Text{"Bonus is finished when\nyou open all chests\nor chest with a skeleton."}}}}};
 }
 
-std::vector<Page> fishingAndExpedition() {
+std::vector<Page> holesAndExpedition() {
     const Pictures pictures("Yelmir_");
-    const Page holes{
-        "BONUS GAME",
-        {opening(pictures.trigger,
-                 "If 3 or more stove symbols appear\nin any position on the reels.\nSelect hole and get wins."),
-         finale({Text{"If you find a tambourlne", "SUPER BONUS"}, kWins, pictures.danger,
-                 Caption{"Make right choice or die."}})}};
+    const char* trigger = "If 3 or more stove symbols appear\nin any position on the reels.\nSelect hole and get wins.";
+    const Page holes{"BONUS GAME",
+                     {opening(pictures.trigger, trigger),
+                      finale({Text{"If you find a tambourlne"}, kWins, Caption{"SUPER BONUS"}}, 0.4f),
+                      {{pictures.danger, Text{"Make right choice or die."}}}}};
     const Page expedition{
         nullptr,
-        {{{pictures.prize,
-           Text{"If 3 or more symbols\nappear in any position\non the reels.\nPress symbols for win."}}}}};
+        {{{pictures.prize}, 1.6f},
+         {{Text{"If 3 or more symbols\nappear in any position\non the reels.\nPress symbols for win."}}}}};
     return {holes, expedition};
 }
 
@@ -168,7 +167,7 @@ PerMachine<std::vector<Page>> makePages() {
         /* 14 */ {adventure("Mopple_", "STOVE BONUS", kStoveSymbols,
                             {"Bewera of the wolf! If you\nmeet with him then the supe\nbonus will be finished."},
                             {"If you find mopple or open all the ovens then...", "MOPPLE SUPER BONUS"})},
-        /* 15 */ fishingAndExpedition(),
+        /* 15 */ holesAndExpedition(),
         /* 16 */ {adventure("quessaly_", "BONUS",
                             "If 3 or more stove symbols\noccur in any position, press\nthe \"start\" button to hop the "
                             "frog\nto the bonus lily pads.",

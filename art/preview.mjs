@@ -63,7 +63,7 @@ function contactSheet(pictures, zoom) {
 }
 
 /** A scene on a wide screen, with the panels blocked out and the edges of a 4:3 screen marked. */
-function composedScene(pictures, staged) {
+function composedScene(pictures, staged, scene) {
   const g = newCanvas(SCREEN.width, SCREEN.height);
   for (const { frame, x, y, anchor, scale } of staged.sort((a, b) => a.z - b.z)) {
     const picture = pictures.find(({ name }) => name === frame);
@@ -73,7 +73,9 @@ function composedScene(pictures, staged) {
   }
   g.fillStyle = "#3a1a63e6";
   g.fillRect(0, 0, SCREEN.width, SCREEN.topPanel);
-  g.fillRect(0, SCREEN.height - SCREEN.bottomPanel, SCREEN.width, SCREEN.bottomPanel);
+  // A bonus game lies over the bottom panel.
+  if (["cabinet", "risk"].includes(scene))
+    g.fillRect(0, SCREEN.height - SCREEN.bottomPanel, SCREEN.width, SCREEN.bottomPanel);
   g.strokeStyle = "#ffffff60";
   g.strokeRect((SCREEN.width - SCREEN.narrowWidth) / 2, -1, SCREEN.narrowWidth, SCREEN.height + 2);
   return g.canvas;
@@ -91,7 +93,9 @@ async function main() {
   const pictures = (await Promise.all(units.map((unit) => picturesOf(unit, pattern)))).flat();
   const staged = units.flatMap((unit) => unit.staged).filter(({ scene }) => scene === values.scene);
   if (values.scene && staged.length === 0) throw new Error(`nothing is staged in the scene "${values.scene}"`);
-  const canvas = values.scene ? composedScene(pictures, staged) : contactSheet(pictures, Number(values.zoom ?? 1));
+  const canvas = values.scene
+    ? composedScene(pictures, staged, values.scene)
+    : contactSheet(pictures, Number(values.zoom ?? 1));
   writeAtomically(values.out, canvas.toBuffer("image/png"));
 }
 

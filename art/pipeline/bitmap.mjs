@@ -52,7 +52,7 @@ function place(bitmaps) {
   const area = bitmaps.reduce((sum, { width, height }) => sum + padded(width) * padded(height), 1);
   const widest = Math.max(1, ...bitmaps.map(({ width }) => padded(width)));
   let best = null;
-  for (const stretch of [0.9, 1.05, 1.25, 1.5]) {
+  for (const stretch of [0.6, 0.75, 0.9, 1.05, 1.2, 1.35, 1.5, 1.8]) {
     const width = Math.min(MAX_TEXTURE_SIDE, Math.max(widest, Math.ceil(Math.sqrt(area) * stretch)));
     let layout = null;
     for (let height = area / width; !layout && height < MAX_TEXTURE_SIDE * 1.04; height *= 1.04) {

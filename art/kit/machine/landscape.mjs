@@ -3,7 +3,7 @@ import { alpha, darken, lighten, mix } from "../colour.mjs";
 import { glow, sparkle } from "../light.mjs";
 import { lerp, random, times, wave } from "../motion.mjs";
 import { at, clipped, fill, innerShadow, radial, slanted, solid, stroke } from "../paint.mjs";
-import { box, circle, oval, polygon, svg, union } from "../shapes.mjs";
+import { box, circle, oval, polar, polygon, svg, union } from "../shapes.mjs";
 
 export const SKIES = {
   day: ["#2f8fe8", "#7ccbfa", "#dff6ff"],
@@ -125,8 +125,9 @@ export function foliage(g, x, y, radiusX, radiusY, { colour = "#3f9e2c", leafSiz
     const [dx, dy] = [wave(turn) * reach, -wave(turn, 1, 0.25) * reach];
     const light = -dy * 0.22 - dx * 0.1 + t * 0.14 + next(-0.08, 0.08) - 0.06;
     const tone = light > 0 ? mix(colour, "#e8ff7a", light) : darken(colour, -light * 1.4);
-    const place = [x + dx * (radiusX - leafSize * 0.8), y + dy * (radiusY - leafSize * 0.8)];
-    leaf(g, ...place, leafSize * next(0.85, 1.2), turn * 360 + next(-35, 35) + sway * next(0.3, 1.2), tone);
+    const middle = [x + dx * (radiusX - leafSize * 0.4), y + dy * (radiusY - leafSize * 0.4)];
+    const degrees = turn * 360 + next(-1, 1) * lerp(30, 110, t) + sway * next(0.3, 1.2);
+    leaf(g, ...polar(...middle, -leafSize / 2, degrees), leafSize * next(0.85, 1.2), degrees, tone);
   });
 }
 

@@ -8,7 +8,7 @@ import { reelField } from "./cabinet.mjs";
 import { REELS } from "./layout.mjs";
 import { drawSymbol } from "./symbols.mjs";
 
-const PICTURE = { width: 300, height: 200, density: 1.5 };
+const PICTURE = { width: 300, height: 200, density: 1.25 };
 
 /** A framed snapshot. draw(g) paints a scene, of which the area `view` (3:2 fits exactly) is shown. */
 export function payPicture(art, name, view, draw) {

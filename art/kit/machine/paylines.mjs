@@ -130,6 +130,6 @@ export function paylines(art, window, fieldPoint, look) {
       art.stage("cabinet", `${art.codeName}_line_a_${number}.png`, SCREEN.centre + x, level, { z: 50 });
     }
   });
-  art.cabinet.frame("Lines.png", 372, 312, (g, width, height) => drawChart(g, width, height, look), { density: 1.5 });
+  art.cabinet.frame("Lines.png", 372, 312, (g, width, height) => drawChart(g, width, height, look), { density: 1.25 });
   art.settings({ line_setting: lineSettings(window, fieldPoint, indicatorSpread), Btn_line_set: sides });
 }

@@ -51,8 +51,9 @@ function drawLeg(g, who, pose, side) {
 function drawArm(g, who, pose, side) {
   const name = side < 0 ? "left" : "right";
   const [shoulder, hand] = [[side * 22 * who.girth, BODY.shoulders], pose[`${name}Hand`]];
-  // Elbows point outwards, and downwards when the hand is raised.
-  const elbow = middleJoint(shoulder, hand, BODY.armLength, side);
+  // Of the two possible elbows, the one that points outwards and downwards looks natural.
+  const [one, other] = [1, -1].map((bend) => middleJoint(shoulder, hand, BODY.armLength, bend));
+  const elbow = side * (one[0] - other[0]) + (one[1] - other[1]) > 0 ? one : other;
   const width = 15 * who.limbs;
   tube(g, curve([shoulder, elbow, hand]), who.shortSleeves ? who.skin : who.shirt, width);
   if (who.shortSleeves) {

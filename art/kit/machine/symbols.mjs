@@ -115,7 +115,7 @@ export function symbols(art, table) {
 }
 
 /** A symbol's animation, under the name that the game plays. `loop: false` for one that plays once and stays. */
-export function symbolAnimation(art, name, symbol, { frames = 10, delay = 0.08, loop = true } = {}) {
-  const clip = { frames, delay, loop, width: SYMBOL_SIZE, height: SYMBOL_SIZE };
+export function symbolAnimation(art, name, symbol, { frames = 8, delay = 0.1, loop = true } = {}) {
+  const clip = { frames, delay, loop, width: SYMBOL_SIZE, height: SYMBOL_SIZE, density: 1.5 };
   art.cabinet.clip(name, clip, (g, t) => drawSymbol(g, symbol, SYMBOL_SIZE / 2, SYMBOL_SIZE / 2, SYMBOL_SIZE, t));
 }

@@ -13,6 +13,7 @@ import {
   lerp,
   oval,
   polar,
+  polygon,
   radial,
   solid,
   star,
@@ -25,26 +26,44 @@ import {
 
 const SCARF = "#e0302c";
 
-function drawScarf(g) {
-  const cloth = subtract(svg("M0-52C34-50 49-24 46 4Q42 38 0 46Q-42 38-46 4C-49-24-34-50 0-52Z"), oval(0, 4, 35.5, 37));
+function drawScarf(g, { back }) {
+  const whole = svg("M0-52C34-50 49-24 46 4Q42 38 0 46Q-42 38-46 4C-49-24-34-50 0-52Z");
+  const ring = (count, radius) =>
+    times(count, (dot) => fill(g, circle(...polar(0, -1, radius, (dot * 360) / count), 2.6), "#fff6e0"));
   const dots = () =>
-    times(13, (dot) => fill(g, circle(...polar(0, -1, 42 + (dot % 2) * 2, dot * 23 - 138), 2.6), "#fff6e0"));
-  solid(g, cloth, SCARF, { texture: dots, depth: 4 });
+    [
+      [16, 42.5],
+      [10, 27],
+      [4, 11],
+    ].forEach(([count, radius]) => ring(count, radius));
+  if (back)
+    solid(
+      g,
+      polygon(
+        [
+          [-30, 30],
+          [30, 30],
+          [0, 70],
+        ],
+        4,
+      ),
+      SCARF,
+    );
+  solid(g, back ? whole : subtract(whole, oval(0, 4, 35.5, 37)), SCARF, { texture: dots, depth: 4 });
+  if (back) return;
   for (const side of [-1, 1]) solid(g, oval(side * 12, 50, 12, 5.5, side * 32), SCARF, { depth: 2 });
   solid(g, circle(0, 45, 5.5), SCARF, { depth: 2 });
 }
 
-function drawApron(g) {
+function drawApron(g, { back }) {
   const stitches = () => {
     stroke(g, svg("M-30-31Q0-22 30-31"), SCARF, 2);
     times(6, (_, t) => fill(g, star(lerp(-20, 20, t), -38 + hump(t) * 4, 3.6, { points: 4 }), SCARF));
   };
-  solid(g, svg("M-20-80Q0-76 20-80Q28-54 28-26Q0-16-28-26Q-28-54-20-80Z"), "#fffaf0", {
-    texture: stitches,
-    depth: 4,
-    outline: "#8a6a58",
-  });
+  const apron = svg("M-20-80Q0-76 20-80Q28-54 28-26Q0-16-28-26Q-28-54-20-80Z");
+  if (!back) solid(g, apron, "#fffaf0", { texture: stitches, depth: 4, outline: "#8a6a58" });
   stroke(g, svg("M-33-80Q0-73 33-80"), "#ffc62e", 4.5);
+  if (back) for (const side of [-1, 1]) solid(g, oval(side * 9, -77, 9, 5, side * -15), "#ffc62e");
 }
 
 const grannyLook = (skin) => ({

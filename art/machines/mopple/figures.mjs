@@ -17,9 +17,9 @@ import {
 } from "../../kit/machine/index.mjs";
 import { GRANNY, sittingCat } from "./cast.mjs";
 
-const GRANNY_FRAME = { width: 130, height: 196, density: 2 };
-const CAT_FRAME = { width: 100, height: 124, density: 2 };
-const CAT_FRAMES_PER_TRICK = 7;
+const GRANNY_FRAME = { width: 130, height: 196, density: 1.5 };
+const CAT_FRAME = { width: 100, height: 124, density: 1.5 };
+const CAT_FRAMES_PER_TRICK = 6;
 
 function drawBowl(g) {
   solid(g, oval(26, -12, 27, 8), "#ffe9b0", { depth: 3 });
@@ -78,7 +78,7 @@ function declareCat(art) {
 }
 
 export default function (art) {
-  art.cabinet.clip("mopple_babka", { frames: 16, delay: 0.11, loop: true, ...GRANNY_FRAME }, (g, t) => {
+  art.cabinet.clip("mopple_babka", { frames: 12, delay: 0.14, loop: true, ...GRANNY_FRAME }, (g, t) => {
     groundShadow(g, 56, 188, 48);
     puppet(g, GRANNY, stirring(t), 56, 190, 162);
   });

@@ -46,19 +46,23 @@ function placeWithin(bitmaps, width, height) {
   return { boxes, width: extent((box) => box.x + box.width), height: extent((box) => box.y + box.height) };
 }
 
-/** Tries a few widths, each with the least height that works, and keeps the smallest texture. */
+/** Tries a range of widths, each with the least height that works, and keeps the smallest texture. */
 function place(bitmaps) {
   const padded = (side) => side + 2 * EXTRUSION;
   const area = bitmaps.reduce((sum, { width, height }) => sum + padded(width) * padded(height), 1);
   const widest = Math.max(1, ...bitmaps.map(({ width }) => padded(width)));
   let best = null;
-  for (const stretch of [0.6, 0.75, 0.9, 1.05, 1.2, 1.35, 1.5, 1.8]) {
+  for (let stretch = 0.5; stretch < 2; stretch *= 1.1) {
     const width = Math.min(MAX_TEXTURE_SIDE, Math.max(widest, Math.ceil(Math.sqrt(area) * stretch)));
-    let layout = null;
-    for (let height = area / width; !layout && height < MAX_TEXTURE_SIDE * 1.04; height *= 1.04) {
-      layout = placeWithin(bitmaps, width, Math.min(MAX_TEXTURE_SIDE, Math.ceil(height)));
+    const tallest = Math.min(MAX_TEXTURE_SIDE, best ? Math.floor((best.width * best.height - 1) / width) : Infinity);
+    let [tooLow, layout] = [Math.floor(area / width) - 1, placeWithin(bitmaps, width, tallest)];
+    while (layout && layout.height - tooLow > layout.height / 100 + 1) {
+      const height = Math.floor((tooLow + layout.height) / 2);
+      const lower = placeWithin(bitmaps, width, height);
+      if (lower) layout = lower;
+      else tooLow = height;
     }
-    if (layout && (!best || layout.width * layout.height < best.width * best.height)) best = layout;
+    best = layout ?? best;
   }
   if (!best) throw new Error(`the frames overflow a texture of ${MAX_TEXTURE_SIDE} pixels a side`);
   return best;

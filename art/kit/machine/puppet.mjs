@@ -53,7 +53,7 @@ function drawArm(g, who, pose, side) {
   const [shoulder, hand] = [[side * 22 * who.girth, BODY.shoulders], pose[`${name}Hand`]];
   // Of the two possible elbows, the one that points outwards and downwards looks natural.
   const [one, other] = [1, -1].map((bend) => middleJoint(shoulder, hand, BODY.armLength, bend));
-  const elbow = side * (one[0] - other[0]) + (one[1] - other[1]) > 0 ? one : other;
+  const elbow = side * (one[0] - other[0]) + 2 * (one[1] - other[1]) > 0 ? one : other;
   const width = 15 * who.limbs;
   tube(g, curve([shoulder, elbow, hand]), who.shortSleeves ? who.skin : who.shirt, width);
   if (who.shortSleeves) {

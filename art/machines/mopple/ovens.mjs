@@ -44,7 +44,7 @@ const STILLS = {
   4: REACHING,
   5: { ...REACHING, rightHand: [66, -142], rightGrip: 6, lean: 6 },
   6: { ...POSES.cheer, mood: "surprised", look: [0, -1], rightGrip: 14 },
-  7: { ...POSES.shrug, mood: "dizzy", rightGrip: 30 },
+  7: { ...POSES.shrug, mood: "dizzy", rightGrip: 16 },
   8: { ...WAITING, leftHand: [-22, -98], look: [0, -0.6] },
   9: { ...PONDERING, turn: -0.6, tilt: -6, look: [-1, -1] },
   10: PONDERING,

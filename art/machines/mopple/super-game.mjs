@@ -25,7 +25,7 @@ const GRANNY_HEIGHT = 230;
 const BUSH = { width: 220, height: 190, density: 1.25 };
 const PREFIX = "mopple_bonus_babka_";
 
-const SEARCHING = { leftHand: [-30, -72], rightHand: [12, -122], turn: 0.4, tilt: 5 };
+const SEARCHING = { leftHand: [-30, -72], rightHand: [8, -116], turn: 0.4, tilt: 5 };
 const WELCOMING = { ...POSES.reach, leftHand: [-46, -92], mood: "grin" };
 const HOLDING_UP = { leftHand: [-30, -72], rightHand: [70, -136], mood: "happy", tilt: 6 };
 
@@ -54,7 +54,7 @@ const fright = (t) =>
 function declareGranny(art) {
   art.bonus.frame(`${PREFIX}1.png`, SCENE.width, SCENE.height, (g) => drawGranny(g, SEARCHING), SCENE);
   art.bonus.clip(`${PREFIX}mopple`, { frames: 8, delay: 0.12, ...SCENE }, drawReunion);
-  art.bonus.clip(`${PREFIX}volchara`, { frames: 5, delay: 0.14, ...SCENE }, (g, t) => drawGranny(g, fright(t)));
+  art.bonus.clip(`${PREFIX}volchara`, { frames: 4, delay: 0.16, ...SCENE }, (g, t) => drawGranny(g, fright(t)));
   art.stage("super", `${PREFIX}1.png`, ...screenPoint(0, 0.01), { anchor: [0.5, 1], z: 5 });
 }
 

@@ -1,0 +1,115 @@
+// monkey: random play on the real game, in episodes of ten minutes that take the machines in turn.
+//
+//     monkey HOURS [FIRST_SEED]
+//
+// After every deed the books must balance, and every episode must end in a lobby that answers.
+#include "Monkey.h"
+
+#include "foundation/Machines.h"
+#include "foundation/TextTools.h"
+#include "foundation/UserData.h"
+#include "foundation/UserSettings.h"
+#include "support/TemporaryDirectory.h"
+
+#include <fstream>
+#include <iostream>
+#include <utility>
+
+namespace {
+
+using slots::Coins;
+
+constexpr double kEpisodeSeconds = 600;
+constexpr int kRewardPerLevel = 800;
+
+/// Keeps books of its own from the game's log, and holds the balance and the saved record against them.
+class Auditor {
+public:
+    explicit Auditor(play::Session& session)
+        : session_(session),
+          books_(slots::parseUserData(slots::UserSettings::shared().getStringForKey(slots::key::kUserData))) {}
+
+    void audit() {
+        const int level = static_cast<int>(play::toInteger(session_.stateValue("level")));
+        if (level == 0 || (!loggedIn_ && session_.stateValue("screen") == "loading"))
+            return;
+        loggedIn_ = true;
+
+        bool moved = false;
+        for (const std::string& line : std::exchange(session_.log, {}))
+            moved |= enter(line, "GOLD PLUS ", 1) || enter(line, "GOLD MINUS ", -1);
+        while (books_.level < level)
+            books_.balance += Coins(kRewardPerLevel) * ++books_.level;
+
+        if (books_.balance < 0)
+            throw play::Failure("the balance is negative");
+        requireBooks("balance");
+        if (moved)
+            requireBooks("saved");
+    }
+
+private:
+    bool enter(std::string_view line, std::string_view marker, int sign) {
+        const std::size_t at = line.find(marker);
+        if (at != std::string_view::npos)
+            books_.balance += Coins(slots::toInt64(line.substr(at + marker.size()))) * sign;
+        return at != std::string_view::npos;
+    }
+
+    void requireBooks(const std::string& key) const {
+        if (const std::string actual = session_.stateValue(key); actual != books_.balance.text())
+            throw play::Failure(key + " is " + actual + ", but the books say " + books_.balance.text());
+    }
+
+    play::Session& session_;
+    slots::UserData books_;
+    bool loggedIn_ = false;
+};
+
+/// Returns the seconds of game time played.
+double playEpisode(std::uint32_t seed, const std::string& scriptFile) {
+    const support::TemporaryDirectory data;
+    const int machine = static_cast<int>(seed % slots::kMachineCount) + 1;
+    const int width = seed % 2 == 0 ? 1024 : 1366;
+    std::ofstream script(scriptFile);
+    script << "# options: --seed " << seed << " --size " << width << "x768\n";
+
+    play::Session session({.dataDirectory = data.path(), .width = width, .seed = seed, .echoLog = false});
+    stress::Monkey monkey(session, seed, script);
+    monkey.setUp(machine);
+    Auditor auditor(session);
+    while (monkey.secondsPlayed() < kEpisodeSeconds) {
+        monkey.act(machine);
+        auditor.audit();
+    }
+    monkey.returnToLobby();
+    auditor.audit();
+    monkey.order({"expect-nothing-missing"});
+    return monkey.secondsPlayed();
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    if (count < 2) {
+        std::cerr << "usage: monkey HOURS [FIRST_SEED]\n";
+        return 2;
+    }
+    const double seconds = std::atof(arguments[1]) * 3600;
+    auto seed = static_cast<std::uint32_t>(count > 2 ? slots::toInt(arguments[2]) : 0);
+
+    // The script is written as it is played, so that it is there after a crash too.
+    const support::TemporaryDirectory scripts;
+    const std::string scriptFile = scripts.path() + "episode.play";
+    std::cout << "The episode in progress is written to " << scriptFile << std::endl;
+
+    double played = 0;
+    try {
+        for (; played < seconds; ++seed)
+            played += playEpisode(seed, scriptFile);
+    } catch (const std::exception& failure) {
+        std::cout << std::ifstream(scriptFile).rdbuf() << "# Seed " << seed << " failed: " << failure.what() << '\n';
+        return 1;
+    }
+    std::cout << "hours_played=" << played / 3600 << '\n';
+}

@@ -2,6 +2,7 @@
 // No credit may be lost. Under the `threads` preset, ThreadSanitizer watches too.
 #include "NativeGame.h"
 
+#include "core/Log.h"
 #include "foundation/HostCallbacks.h"
 #include "foundation/UserData.h"
 #include "foundation/UserSettings.h"

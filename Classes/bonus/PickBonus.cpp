@@ -1,11 +1,12 @@
 #include "bonus/PickBonus.h"
 
+#include "cabinet/BetRules.h"
+
 #include <algorithm>
 
 namespace slots {
 namespace {
 
-constexpr Coins kBetForExtraLife = 76;
 constexpr int kDefaultLaterChance = 70;
 
 } // namespace

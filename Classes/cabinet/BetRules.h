@@ -10,6 +10,9 @@
 
 namespace slots {
 
+/// From this total bet on, some bonus games give an extra life.
+inline constexpr Coins kBetForExtraLife = 76;
+
 struct Stake {
     /// In the list of bets, from 1.
     int betPosition = 1;

@@ -7,11 +7,8 @@
 namespace slots {
 namespace {
 
-/// A total bet above this gives some bonus games an extra life.
-constexpr Coins kExtraLifeBet = 75;
-
 bool betIsHigh() {
-    return SM::returnGoldM()->get_stavka() > kExtraLifeBet;
+    return SM::returnGoldM()->get_stavka() >= kBetForExtraLife;
 }
 
 } // namespace

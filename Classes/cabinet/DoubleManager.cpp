@@ -62,8 +62,8 @@ void DoubleManager::openDouble(Coins win) {
     setVisible(true);
     listenForTouches(touch_priority::kRiskGame);
     run(after(0.5f, [this] {
-        openKartaDealer();
-        pickEnabled_ = true;
+        random_dealer();
+        on_btnGame();
     }));
 }
 
@@ -96,32 +96,42 @@ void DoubleManager::takeOrRisk() {
     table_->takeOrRisk(amount_);
 }
 
-void DoubleManager::openKartaDealer() {
+void DoubleManager::random_dealer() {
     playSound(kFlipSound);
     dealt_ = risk::drawDealerCard(randomValue);
     dealerCard_->povorotVisible(dealt_);
 }
 
-void DoubleManager::openKartaGamer(std::size_t picked) {
+void DoubleManager::openKartaGamer(std::size_t pickedIndex) {
     pickEnabled_ = false;
-    pointer_->setPosition({playerCards_[picked]->position().x, style_.layout.pointerY * winHeight()});
-    pointer_->setVisible(true);
+    openPlayerKartaAnim(pickedIndex);
 
     playSound(kFlipSound);
     const risk::Card card = risk::drawPlayerCard(dealt_, randomValue);
-    playerCards_[picked]->povorotVisible(card);
+    playerCards_[pickedIndex]->povorotVisible(card);
 
     const risk::Result result = risk::judge(dealt_, card);
     amount_ = risk::amountAfter(result, amount_);
-    table_->showResult(result);
-    run(sequence(after(1, [this, picked, card] { openAllKarti(picked, card); }), after(1, [this] { end_random(); })));
+    if (result == risk::Result::Win)
+        table_->winPlayer();
+    else if (result == risk::Result::Loss)
+        table_->losePlayer();
+    else
+        table_->twoChance();
+    run(sequence(after(1, [this, pickedIndex, card] { openAllKarti(pickedIndex, card); }),
+                 after(1, [this] { end_random(); })));
 }
 
-void DoubleManager::openAllKarti(std::size_t picked, risk::Card playerCard) {
+void DoubleManager::openPlayerKartaAnim(std::size_t pickedIndex) {
+    pointer_->setPosition({playerCards_[pickedIndex]->position().x, style_.layout.pointerY * winHeight()});
+    pointer_->setVisible(true);
+}
+
+void DoubleManager::openAllKarti(std::size_t pickedIndex, risk::Card playerCard) {
     playSound(kFlipSound);
     const auto others = risk::drawOtherCards(dealt_, playerCard, randomValue);
     for (std::size_t i = 0; i < others.size(); ++i)
-        playerCards_[i < picked ? i : i + 1]->povorotVisible(others[i]);
+        playerCards_[i < pickedIndex ? i : i + 1]->povorotVisible(others[i]);
     panel_->showWin(amount_);
 }
 
@@ -132,8 +142,8 @@ void DoubleManager::end_random() {
     }
     table_->showStep(++stepNumber_);
     run(sequence(delay(1), sound(kFlipSound), call([this] { takeOrRisk(); }), //
-                 after(0.8f, [this] { openKartaDealer(); }),                  //
-                 after(0.5f, [this] { pickEnabled_ = true; })));
+                 after(0.8f, [this] { random_dealer(); }),                    //
+                 after(0.5f, [this] { on_btnGame(); })));
 }
 
 void DoubleManager::open_end_game() {

@@ -35,9 +35,14 @@ protected:
 private:
     /// Clears the table and offers to double the amount.
     void takeOrRisk();
-    void openKartaDealer();
-    void openKartaGamer(std::size_t picked);
-    void openAllKarti(std::size_t picked, risk::Card playerCard);
+    /// Draws and shows the dealer's card.
+    void random_dealer();
+    /// Lets the player pick a card or take.
+    void on_btnGame() { pickEnabled_ = true; }
+    void openKartaGamer(std::size_t pickedIndex);
+    /// Puts the pointer under the picked card.
+    void openPlayerKartaAnim(std::size_t pickedIndex);
+    void openAllKarti(std::size_t pickedIndex, risk::Card playerCard);
     /// The reveal is over: the game ends, or the next step begins.
     void end_random();
     /// The take button.

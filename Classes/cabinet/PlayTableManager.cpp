@@ -56,9 +56,8 @@ void PlayTableManager::addControls() {
     const Rect back = addControl(fromMiddle(0, 0.23f), 1, kBackArt, [this] { ClosePlayTable(); }).box();
     const Rect reach = back.grown(0.05f * winWidth());
     addControl(reach.at(0, 0.5f), kArrowScale, kArrowArt, [this] { leftStranica(); });
-    addControl(reach.at(1, 0.5f), kArrowScale, kArrowArt, [this] {
-        rightStranica();
-    }).setScaleX(-kArrowScale * uiScale());
+    Button& rightArrow = addControl(reach.at(1, 0.5f), kArrowScale, kArrowArt, [this] { rightStranica(); });
+    rightArrow.setScaleX(-kArrowScale * uiScale());
 }
 
 void PlayTableManager::leftStranica() {

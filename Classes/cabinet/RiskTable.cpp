@@ -24,23 +24,18 @@ void RiskTable::takeOrRisk(Coins amount) {
     react(style_.reactions.offer);
 }
 
-void RiskTable::showResult(risk::Result result) {
-    const auto announce = [this](const Announcement& announcement) {
-        std::visit([this](const auto& form) { display(form); }, announcement);
-    };
-    switch (result) {
-    case risk::Result::Win:
-        announce(style_.results.win);
-        react(style_.reactions.win);
-        break;
-    case risk::Result::Loss:
-        announce(style_.results.loss);
-        react(style_.reactions.loss);
-        break;
-    case risk::Result::Tie:
-        announce(style_.results.tie);
-        break;
-    }
+void RiskTable::winPlayer() {
+    show(style_.results.win);
+    react(style_.reactions.win);
+}
+
+void RiskTable::losePlayer() {
+    show(style_.results.loss);
+    react(style_.reactions.loss);
+}
+
+void RiskTable::twoChance() {
+    show(style_.results.tie);
 }
 
 void RiskTable::createLabels() {
@@ -55,6 +50,10 @@ void RiskTable::createLabels() {
 Label& RiskTable::addCaption(std::string text, const RiskTableStyle::Caption& caption) {
     return add<Label>({.at = size() * caption.at, .scale = caption.scale, .z = 1, .color = caption.color},
                       std::move(text), font::kText);
+}
+
+void RiskTable::show(const Announcement& announcement) {
+    std::visit([this](const auto& form) { display(form); }, announcement);
 }
 
 void RiskTable::display(const announce::Text& text) {

@@ -13,12 +13,16 @@ public:
     void showStep(int number);
     /// Offers to double `amount`, in place of the last result.
     void takeOrRisk(Coins amount);
-    void showResult(risk::Result result);
+    void winPlayer();
+    void losePlayer();
+    /// A tie.
+    void twoChance();
 
 private:
     void createLabels();
     Label& addCaption(std::string text, const RiskTableStyle::Caption& caption);
 
+    void show(const Announcement& announcement);
     void display(const announce::Text& text);
     void display(const announce::Picture& picture);
     void display(const announce::Bubble& bubble);

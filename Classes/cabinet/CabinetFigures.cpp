@@ -1,6 +1,7 @@
 #include "cabinet/CabinetFigures.h"
 
 #include "cabinet/AnimationBoxTrash.h"
+#include "cabinet/BetRules.h"
 #include "cabinet/GoldManager.h"
 #include "cabinet/SlotsGame.h"
 

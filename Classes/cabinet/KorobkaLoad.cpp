@@ -6,6 +6,7 @@
 #include "cabinet/BtnLineManager.h"
 #include "cabinet/CabinetDepth.h"
 #include "cabinet/CabinetFigures.h"
+#include "cabinet/CabinetPicture.h"
 #include "cabinet/DoubleManager.h"
 #include "cabinet/GameManager.h"
 #include "cabinet/GoldManager.h"
@@ -63,14 +64,14 @@ void KorobkaLoad::addGame() {
 
 void KorobkaLoad::addScenery() {
     constexpr Vec2 kAnchor{0.5f, 0.45f};
-    add<Sprite>({.at = fromMiddle(0, settings_.number("Fon_pole_down_pos_Y")),
-                 .anchor = kAnchor,
-                 .scale = uiScale(),
-                 .z = cabinet_z::kReelField},
-                settings_.text("name_fon_pole"));
-    picture_ =
-        add<Sprite>({.at = fromMiddle(0, 0.505f), .anchor = kAnchor, .scale = uiScale(), .z = cabinet_z::kPicture},
-                    settings_.text("name_fon"));
+    const Sprite& reelField = add<Sprite>({.at = fromMiddle(0, settings_.number("Fon_pole_down_pos_Y")),
+                                           .anchor = kAnchor,
+                                           .scale = uiScale(),
+                                           .z = cabinet_z::kReelField},
+                                          settings_.text("name_fon_pole"));
+    picture_ = add<CabinetPicture>(
+        {.at = fromMiddle(0, 0.505f), .anchor = kAnchor, .scale = uiScale(), .z = cabinet_z::kPicture},
+        settings_.text("name_fon"), reelField);
     addOverlay("Up_sprite", {0.5f, 1});
     addOverlay("Down_sprite", {0.5f, 0});
 

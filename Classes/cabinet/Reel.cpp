@@ -78,6 +78,7 @@ void Reel::bumSymbolEnd() {
         SymbolSlots& cell = *cells_[(lowest_ + place) % kCells];
         const Vec2 start{cell.position().x, static_cast<float>(place + 1) * cellHeight_};
         cell.setPosition(start);
+        cell.setVisible(true);
         cell.run(moveTo(kBumpSeconds, start + Vec2{0, std::trunc(baseY_)}));
     }
 }
@@ -98,8 +99,11 @@ SymbolSlots* Reel::wrap() {
 }
 
 void Reel::fall(float distance) {
-    for (const Handle<SymbolSlots>& cell : cells_)
+    for (const Handle<SymbolSlots>& cell : cells_) {
         cell->setPosition(cell->position() - Vec2{0, distance});
+        // The lowest place lies wholly behind the cabinet's picture.
+        cell->setVisible(cell->position().y > baseY_ + cellHeight_);
+    }
 }
 
 } // namespace slots

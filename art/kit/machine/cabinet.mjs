@@ -81,7 +81,8 @@ function drawPlaques(g, { message, bets }, look) {
  *   well                  the dark fill of the plaques
  *   lettering             options of title() for the name
  *   crest                 false leaves out the name above the window, which is there wherever it fits
- *   foreground(g, layout) drawn last; the layout has the areas window, message and bets
+ *   foreground(g, layout) drawn last; the layout has the areas window, message and bets. The game leaves out whatever
+ *                         lies more than 26 units inside the window
  *   picture               the cabinet picture's frame name, for a machine whose code asks for it by name
  */
 export function cabinet(art, look) {

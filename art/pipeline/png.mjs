@@ -4,8 +4,8 @@ import zlib from "node:zlib";
 const SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 const RGBA_8_BIT = [8, 6, 0, 0, 0];
 const PAETH_FILTER = 4;
-/** Colours (never alpha) are stored to within one level in 255, which no eye sees and which packs far smaller. */
-const COLOUR_STEP = 3;
+/** Colours (never alpha) are stored to within two levels in 255, which makes the files far smaller. */
+const COLOUR_STEP = 5;
 
 const CRC_TABLE = Int32Array.from({ length: 256 }, (_, value) => {
   for (let bit = 0; bit < 8; bit++) value = value & 1 ? 0xedb88320 ^ (value >>> 1) : value >>> 1;

@@ -8,7 +8,7 @@ export const SYMBOLS = {
   2: plainSymbol("mushroom", { size: 94 }),
   3: plainSymbol("pretzel", { size: 104 }),
   4: plainSymbol("honey-pot"),
-  5: plainSymbol("teapot", { size: 108, filter: "hue-rotate(235deg) brightness(1.3)" }),
+  5: plainSymbol("teapot", { size: 108, filter: "hue-rotate(240deg) saturate(0.8) brightness(1.2)" }),
   6: plainSymbol((g) => at(g, 0, 9, { scale: 1.1 }, () => catHead(g, { mood: "grin" }))),
   7: topSymbol((g) => bun(g, 0, 0, 42, { tilt: -8 }), { shape: "burst" }),
   33: wildSymbol((g) => puppet(g, GRANNY, { mood: "wink" }, 0, 121, 154, { layers: ["head", "hat"] })),

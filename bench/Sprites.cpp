@@ -19,7 +19,14 @@ constexpr int kWarmUpFrames = 30;
 constexpr int kTimedFrames = 300;
 
 Image pixelsOf(std::string_view frame) {
-    return assets().frame(frame)->texture->decode().value();
+    const Texture& texture = *assets().frame(frame)->texture;
+    Image image{texture.size().width, texture.size().height, {}};
+    const auto append = [&image](int /*firstRow*/, const Image& band) {
+        image.rgba.insert(image.rgba.end(), band.rgba.begin(), band.rgba.end());
+    };
+    if (!texture.decode(append))
+        throw std::runtime_error("cannot decode the pictures");
+    return image;
 }
 
 } // namespace

@@ -3,9 +3,8 @@
 namespace engine {
 namespace {
 
-Image onePixel(std::uint8_t level) {
-    return {1, 1, {level, level, level, level}};
-}
+constexpr std::uint8_t kWhite[] = {255, 255, 255, 255};
+constexpr std::uint8_t kTransparent[] = {0, 0, 0, 0};
 
 bool isOpaque(const Image& image) {
     for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4) {
@@ -15,7 +14,8 @@ bool isOpaque(const Image& image) {
     return true;
 }
 
-GlTexture upload(const Image& image) {
+/// It is left bound, and without pixels.
+GLuint makeTexture() {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -23,20 +23,44 @@ GlTexture upload(const Image& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    return {name, isOpaque(image)};
+    return name;
+}
+
+void setPixels(ImageSize size, const std::uint8_t* rgba) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+GlTexture uploadWhite() {
+    const GLuint name = makeTexture();
+    setPixels({1, 1}, kWhite);
+    return {name, true};
+}
+
+GlTexture upload(const Texture& texture) {
+    GlTexture copy{makeTexture(), true};
+    setPixels(texture.size(), nullptr);
+    const bool whole = texture.decode([&copy](int firstRow, const Image& band) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.rgba.data());
+        copy.opaque = copy.opaque && isOpaque(band);
+    });
+    if (!whole) {
+        setPixels({1, 1}, kTransparent);
+        copy.opaque = false;
+    }
+    return copy;
 }
 
 } // namespace
 
-TextureUploads::TextureUploads() : white_(upload(onePixel(255))) {}
+TextureUploads::TextureUploads() : white_(uploadWhite()) {}
 
 GlTexture TextureUploads::copyOf(const std::shared_ptr<Texture>& texture) {
     if (!texture)
         return white_;
     Upload& entry = uploads_[texture.get()];
     if (entry.copy.name == 0)
-        entry = {texture, upload(texture->decode().value_or(onePixel(0)))};
+        entry = {texture, upload(*texture)};
     return entry.copy;
 }
 

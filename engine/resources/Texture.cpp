@@ -52,13 +52,14 @@ std::optional<Rect> Texture::fractionsOf(PixelRect pixels) const {
                 share(pixels.height, size_.height)};
 }
 
-std::optional<Image> Texture::decode() const {
-    auto image = decodePng(encoded_);
-    if (image)
-        premultiply(*image);
-    else
+bool Texture::decode(const BandVisitor& visitor) const {
+    const bool whole = decodePng(encoded_, [&visitor](int firstRow, Image& band) {
+        premultiply(band);
+        visitor(firstRow, band);
+    });
+    if (!whole)
         logUnreadable(path_);
-    return image;
+    return whole;
 }
 
 } // namespace engine

@@ -29,8 +29,8 @@ public:
     [[nodiscard]] ImageSize size() const { return size_; }
     /// The same pixels as fractions of the texture; nothing when they do not all lie within it.
     [[nodiscard]] std::optional<Rect> fractionsOf(PixelRect pixels) const;
-    /// With premultiplied alpha. Nothing, after one log line, when the pixels turn out to be damaged.
-    [[nodiscard]] std::optional<Image> decode() const;
+    /// With premultiplied alpha. False, after one log line, when the pixels turn out to be damaged.
+    [[nodiscard]] bool decode(const BandVisitor& visitor) const;
 
 private:
     std::string path_;

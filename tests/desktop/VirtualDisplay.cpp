@@ -5,6 +5,17 @@
 namespace desktop {
 namespace {
 
+constexpr std::size_t kBitsPerPixelField = 11;
+constexpr std::size_t kBytesPerRowField = 12;
+
+/// The header of a window dump is a row of 32-bit big-endian numbers.
+std::size_t headerField(std::string_view dump, std::size_t index) {
+    std::size_t value = 0;
+    for (const char byte : dump.substr(4 * index, 4))
+        value = (value << 8) | static_cast<unsigned char>(byte);
+    return value;
+}
+
 std::string outputOf(const std::vector<std::string>& command) {
     Process process(command);
     if (process.finish() != 0)
@@ -36,15 +47,18 @@ void VirtualDisplay::click(int x, int y) const {
 }
 
 engine::Image VirtualDisplay::capture() const {
-    // A dump ends with the pixels, each as blue, green, red and a spare byte.
     const std::string dump = outputOf({"xwd", "-root", "-silent"});
-    const std::ptrdiff_t bytes = std::ptrdiff_t{4} * size_.width * size_.height;
-    if (std::ssize(dump) < bytes)
-        throw std::runtime_error("the dump of the display is too short");
-    engine::Image image{size_.width, size_.height, {dump.end() - bytes, dump.end()}};
-    for (auto pixel = image.rgba.begin(); pixel != image.rgba.end(); pixel += 4) {
-        std::swap(pixel[0], pixel[2]);
-        pixel[3] = 255;
+    const std::size_t pixelBytes = headerField(dump, kBitsPerPixelField) / 8;
+    const std::size_t rowBytes = headerField(dump, kBytesPerRowField);
+
+    // A dump ends with its rows, in which each pixel begins with blue, green and red.
+    engine::Image image{size_.width, size_.height, {}};
+    for (std::size_t row = dump.size() - rowBytes * size_.height; row < dump.size(); row += rowBytes) {
+        for (int column = 0; column < size_.width; ++column) {
+            const auto pixel = std::string_view(dump).substr(row + column * pixelBytes, 3);
+            image.rgba.insert(image.rgba.end(), pixel.rbegin(), pixel.rend());
+            image.rgba.push_back(255);
+        }
     }
     return image;
 }

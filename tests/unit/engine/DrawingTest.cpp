@@ -99,6 +99,16 @@ TEST_F(Drawing, PlacesATrimmedDenseFrameWithinItsUntrimmedSize) {
     EXPECT_EQ(drawn(), (Picture{"......", "......", "...GR.", "......"}));
 }
 
+TEST_F(Drawing, ATallPictureArrivesWhole) {
+    Picture tall(100, "RG");
+    tall.back() = "~B";
+    writePicture("tall.png", tall);
+    scene.add<ColorLayer>({}, kBlue, 255);
+    scene.add<Sprite>({.at = {0, 3}, .anchor = {0, 1}}, "tall.png");
+    scene.add<Sprite>({.at = {4, 1}, .anchor = kCorner}, "tall.png");
+    EXPECT_EQ(drawn(), (Picture{"BBBBRG", "RGBBRG", "RGBBmB", "RGBBBB"}));
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsCorners) {
     writePicture("frame.png", {"RGGGB", "WGGGW", "WGGGW", "BGGGR"});
     scene.add<NineSlice>({.anchor = kCorner}, "frame.png", Vec2{6, 3}, Vec2{2, 1});

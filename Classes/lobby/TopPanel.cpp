@@ -55,7 +55,8 @@ TopPanel::TopPanel(Form form, Callback onBuy) : form_(form) {
     const Rect levelPanel = addPiece("Top_panel_Gold.png", layout.levelAcross, layout.levelAnchorUp, kLevelPanelZ);
     const Rect balancePanel = addPiece(layout.balancePanel, layout.balanceAcross, 1, kBalancePanelZ);
 
-    addFiller(0, winWidth() + 2, kBackingZ);
+    for (const Rect& piece : {balancePanel, experiencePanel})
+        addFiller(piece.left(), piece.right(), kBackingZ);
     addFiller(0, balancePanel.left() + 1, kFillerZ);
     addFiller(balancePanel.right() - 1, experiencePanel.left() + 1, kFillerZ);
     addFiller(experiencePanel.right() - 1, winWidth(), kFillerZ);

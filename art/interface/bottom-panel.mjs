@@ -147,8 +147,10 @@ function stepButtons(sheet) {
 }
 
 export default function (art) {
+  // A file of its own is known to be opaque, so the game draws it without blending.
+  art.image("Down_Panel.png", 1, PANEL_HEIGHT, strip);
+
   const sheet = art.sheet("interface");
-  sheet.frame("Down_Panel.png", 8, PANEL_HEIGHT, strip, { trim: false });
   sheet.frame("Down_Panel_line_line.png", 3, PANEL_HEIGHT, divider);
   for (const entry of PLATES) sheet.frame(entry.name, entry.width, PLATE_HEIGHT, (g) => plate(g, entry));
   maxLinesButton(sheet);

@@ -19,5 +19,8 @@ void allocations(Arguments arguments);
 void flush(Arguments arguments);
 void odds(Arguments arguments);
 void cabinet(Arguments arguments);
+void load(Arguments arguments);
+void memory(Arguments arguments);
+void speed(Arguments arguments);
 
 } // namespace bench

@@ -25,6 +25,9 @@ constexpr Benchmark kBenchmarks[] = {
     {"odds", "[MACHINE...]", "wins and bonus triggers over every combination of reel stops", odds},
     {"cabinet", "[MACHINE]", "a spinning frame: its draw calls, its allocations and its time against one sprite",
      cabinet},
+    {"load", "", "the work of showing the lobby and of opening each machine, beyond their fixed delays", load},
+    {"memory", "", "the heap after 20 and after 200 rounds of opening and leaving machines", memory},
+    {"speed", "", "how many times faster than real time a cabinet spins when it is not drawn", speed},
 };
 
 int run(Arguments words) {

@@ -34,7 +34,6 @@ public:
     [[nodiscard]] const Dictionary& settings() const { return settings_; }
     [[nodiscard]] const std::string& codeName() const { return settings_.text("name"); }
 
-    [[nodiscard]] bool built() const { return built_; }
     /// A spin or its after-spin sequence is running.
     [[nodiscard]] bool busy() const;
     [[nodiscard]] bool inBonusGame() const { return static_cast<bool>(openBonusGame_); }

@@ -1,10 +1,8 @@
 // The level-up window and the new-machine window that may follow it. The cabinet's after-spin sequence waits for them,
 // so every way out either resumes it or leaves the cabinet.
-#include "cabinet/GameManager.h"
 #include "cabinet/GoldManager.h"
 #include "cabinet/KorobkaLoad.h"
 #include "cabinet/LevelManager.h"
-#include "cabinet/SlotsGame.h"
 #include "foundation/Loader.h"
 #include "foundation/NativeCallListener.h"
 #include "foundation/ParseManagerPlus.h"
@@ -36,13 +34,6 @@ void addAmountLine(Node& window, Vec2 at, float captionAnchor, const std::string
 void resumeCabinet() {
     if (auto* cabinet = SM::returnKorobka())
         cabinet->closeOknoLevelUp();
-}
-
-/// Leaving the cabinet now would throw away free games or a bonus game.
-bool cabinetOwesGames() {
-    const auto* outcome = SM::returnGM();
-    const auto* reels = SM::returnSlots();
-    return (outcome && outcome->freeGames() > 0) || (reels && reels->bonusGamePending());
 }
 
 } // namespace
@@ -112,7 +103,7 @@ void OknoManager::createLevelOpenKorobka(int slot) {
         *this, {.at = frame.at(0.5f, 0.13f), .anchor = {0.5f, 0.5f}, .scale = s, .z = window_z::kContent},
         {.normal = "go_to_the_game_btn_normal.png", .pressed = "go_to_the_game_btn_active.png"},
         [this] { closeLevelOpenKorobka1(); });
-    if (cabinetOwesGames()) {
+    if (const auto* cabinet = SM::returnKorobka(); cabinet && cabinet->owesGames()) {
         goToGame.face(Button::State::Normal)->setColor(color::kGreyedOut);
         goToGame.setEnabled(false);
     }

@@ -110,7 +110,7 @@ void MoppleBonus::buildSuperGame() {
 
 void MoppleBonus::showSuperPick(bool won) {
     if (selected == 0)
-        grandmother_->setPosition(onScreen(0.05f, 0.01f));
+        grandmother_->setPosition(fromMiddle(-0.6f, 0.01f));
     if (won)
         animChestWin();
     else

@@ -9,17 +9,17 @@ import { plaque } from "../widgets.mjs";
 import { CABINETS } from "./facts.mjs";
 import { REELS, SCREEN } from "./layout.mjs";
 
-/** rows: counted from the bottom. slot: where its indicator stands in its row. shift: keeps it off its neighbours. */
+/** rows: counted from the bottom. slot: where its indicator stands in its row. */
 const LINES = [
-  { rows: [1, 1, 1, 1, 1], slot: 0, shift: 0, colour: "#f5333c" },
-  { rows: [2, 2, 2, 2, 2], slot: 0, shift: 0, colour: "#39c23a" },
-  { rows: [0, 0, 0, 0, 0], slot: 0, shift: 0, colour: "#2f8cff" },
-  { rows: [2, 1, 0, 1, 2], slot: -1, shift: 0, colour: "#ffc61a" },
-  { rows: [0, 1, 2, 1, 0], slot: 1, shift: 0, colour: "#b052f5" },
-  { rows: [2, 2, 1, 2, 2], slot: 1, shift: 12, colour: "#ff8419" },
-  { rows: [0, 0, 1, 0, 0], slot: -1, shift: -12, colour: "#19cfc4" },
-  { rows: [1, 0, 0, 0, 1], slot: 1, shift: 12, colour: "#ff62b8" },
-  { rows: [1, 2, 2, 2, 1], slot: -1, shift: -12, colour: "#a4d81c" },
+  { rows: [1, 1, 1, 1, 1], slot: 0, colour: "#f5333c" },
+  { rows: [2, 2, 2, 2, 2], slot: 0, colour: "#39c23a" },
+  { rows: [0, 0, 0, 0, 0], slot: 0, colour: "#2f8cff" },
+  { rows: [2, 1, 0, 1, 2], slot: -1, colour: "#ffc61a" },
+  { rows: [0, 1, 2, 1, 0], slot: 1, colour: "#b052f5" },
+  { rows: [2, 2, 1, 2, 2], slot: 1, colour: "#ff8419" },
+  { rows: [0, 0, 1, 0, 0], slot: -1, colour: "#19cfc4" },
+  { rows: [1, 0, 0, 0, 1], slot: 1, colour: "#ff62b8" },
+  { rows: [1, 2, 2, 2, 1], slot: -1, colour: "#a4d81c" },
 ];
 
 const INDICATOR = { size: 40, radius: 16, fromWindow: 29, spacing: 37 };
@@ -55,7 +55,7 @@ function indicatorLevel(window, line, spread) {
 function route(window, line, spread) {
   const [left, , width] = window;
   const [level, gap] = [indicatorLevel(window, line, spread), INDICATOR.fromWindow - INDICATOR.radius - 2];
-  const cells = line.rows.map((row, reel) => [left + (reel + 0.5) * REELS.width, rowCentre(window, row) + line.shift]);
+  const cells = line.rows.map((row, reel) => [left + (reel + 0.5) * REELS.width, rowCentre(window, row)]);
   const [start, end] = [left + SHORT_MARK_REACH, left + width - SHORT_MARK_REACH];
   return [[left - gap, level], [start, level], ...cells, [end, level], [left + width + gap, level]];
 }

@@ -149,7 +149,7 @@ void SpindrelBonus::viborSymbol(int rope) {
         hangUnusedRopes();
         run(after(9, [this] { offerRopes(); }));
     } else {
-        addToMountain({.at = fromMiddle(0, stage_), .anchor = {0.5f, 0}}, "Spindrel_fon_bonus_2.png");
+        addToMountain({.at = fromMiddle(0, stage_), .anchor = {0.5f, 0.04f}}, "Spindrel_fon_bonus_2.png");
         run(after(kClimbSeconds + 1, [this] { stringSuperWin(); }));
         run(after(11, [this] { saveWin(); }));
     }

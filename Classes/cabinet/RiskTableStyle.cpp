@@ -82,8 +82,8 @@ PerMachine<RiskTableStyle> makeStyles() {
         {.layout = {{-0.384f, 0.602f}, 0.452f}, .pointer = "Torvelle_DUBLE_PICK.png",
          .messageAt = {0.65f, 0.19f}, .messageScale = 0.7f, .stepNumber = Caption{{0.549f, 0.806f}, kYellow, 0.9f},
          .figures = {{"Torvelle_DUBLE_DEALER.png", {0.245f, 0.399f}},
-                     {"Torvelle_anim_kot_1.png", {0.203f, 0.059f}, 1, loop("Torvelle_anim_kot")},
-                     {"Torvelle_bonus_anim_Alik_9.png", {0.336f, 0.162f}, 1, medley("Torvelle_anim_alik_", 6, 1)}},
+                     {"Torvelle_anim_kot_1.png", {0.203f, 0.2f}, 1, loop("Torvelle_anim_kot")},
+                     {"Torvelle_bonus_anim_Alik_9.png", {0.336f, 0.235f}, 1, medley("Torvelle_anim_alik_", 6, 1)}},
          .offer = {kTwoLines, 1.4f}, .results = bubbles({0.42f, 0.09f})},
         // 4
         {.layout = {{-0.384f, 0.615f}, 0.458f}, .pointer = "Quibbet_DUBLE_PICK.png",

@@ -46,9 +46,12 @@ SpindrelBonus::SpindrelBonus() {
         ropes_[rope].arrow =
             add<Sprite>({.at = fromMiddle(across + 0.06f, 0.27f), .scale = uiScale(), .z = kPromptZ, .visible = false},
                         "Spindrel_bonus_arrow.png");
-        ropes_[rope].prize =
-            add<Label>({.at = fromMiddle(across, 0.85f), .scale = 0.8f * uiScale(), .z = kPromptZ, .visible = false},
-                       "", font::kText);
+        ropes_[rope].prize = add<Label>({.at = fromMiddle(across, 0.85f),
+                                         .scale = 0.8f * uiScale(),
+                                         .z = kPromptZ,
+                                         .color = color::kYellow,
+                                         .visible = false},
+                                        "", font::kText);
     }
 }
 
@@ -207,6 +210,7 @@ void SpindrelBonus::meetMonster() {
 
     const auto freeze = [this] {
         stopActionAnimationForMan();
+        mountaineer_->setFrame("Spindrel_bonus_alp_DOWN_1.png");
         SM::returnAudio()->stopEffect();
     };
     run(sequence(after(kClimbSeconds, freeze), after(1.6f, [this] { runActionAnimationDownForMan(); }), soundFail(),

@@ -16,7 +16,7 @@ TorvelleScenery::TorvelleScenery(std::string_view interior, std::string caption)
         {.at = fromMiddle(0, 0.4f), .anchor = {0.5f, 0.45f}, .scale = 1.256f * uiScale(), .z = -1}, "Torvelle_fon.png");
     front.add<Label>({.at = front.pointAt(0.678f, 0.13f), .scale = 0.7f, .z = 1}, std::move(caption), font::kText,
                      Align::Centre);
-    front.add<Sprite>({.at = front.pointAt(0.36f, 0.2f), .anchor = {0, 1}, .z = 1}, "Torvelle_anim_kot_1.png")
+    front.add<Sprite>({.at = front.pointAt(0.34f, 0.255f), .anchor = {0, 1}, .z = 1}, "Torvelle_anim_kot_1.png")
         .run(forever(animate("Torvelle_anim_kot")));
     tinkerer_ = front.add<Sprite>({.at = front.pointAt(0.205f, 0.295f), .anchor = {0, 1}, .z = 1},
                                   "Torvelle_bonus_anim_Alik_9.png");

@@ -9,6 +9,7 @@ import {
   fill,
   GOLD,
   humanHead,
+  hump,
   oval,
   random,
   rivet,
@@ -109,7 +110,7 @@ export function ropeCoil(g) {
 export function pennant(g, t = 0) {
   const flap = wave(t) * 7;
   const cloth = svg(`M2-116Q24 ${-122 + flap} 66 ${-96 - flap}Q26 ${-84 + flap} 2-72Z`);
-  solid(g, cloth, "#ee3a6a", { depth: 3, texture: () => fill(g, star(22, -96 + flap * 0.4, 10), "#ffe45c") });
+  solid(g, cloth, WOOL, { depth: 3, texture: () => stroke(g, svg("M20-126V-70M42-126V-70"), "#fff6e0", 9) });
   tube(g, svg("M0 0V-118"), "#c9ced8", 4);
   solid(g, circle(0, -121, 4.5), GOLD, { depth: 1 });
 }
@@ -117,12 +118,13 @@ export function pennant(g, t = 0) {
 /** A lumpy cushion of snow, centred on (x, y). */
 export function snowCap(g, x, y, width, height, seed = 1) {
   const next = random(seed);
-  const count = Math.max(3, Math.round(width / 46));
+  const count = Math.max(5, Math.round(width / 46));
   const edge = (side) =>
-    times(count, (step, t) => [
-      x + side * (t - 0.5) * width * 0.92,
-      y - side * height * (step % 2 ? next(0.2, 0.35) : next(0.35, 0.55)),
-    ]);
+    times(count, (step) => {
+      const along = (step + 1) / (count + 1);
+      const depth = hump(along) ** 0.3 * (step % 2 ? next(0.28, 0.4) : next(0.42, 0.58));
+      return [x + side * (along - 0.5) * width, y - side * height * depth];
+    });
   const outline = blob([[x - width / 2, y], ...edge(1), [x + width / 2, y], ...edge(-1)]);
   fill(g, outline, ["#ffffff", "#f2f8ff", "#b9d2f4"], { shadow: { blur: 3, y: 2, colour: "#14205070" } });
 }

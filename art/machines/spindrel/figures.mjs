@@ -55,7 +55,11 @@ function drawCamper(g, t) {
 }
 
 export default function (art) {
-  art.cabinet.clip("Spindrel_anim_fire", { frames: 8, delay: 0.08, loop: true, width: 104, height: 124, density: 1.5 }, drawFire);
+  art.cabinet.clip(
+    "Spindrel_anim_fire",
+    { frames: 8, delay: 0.08, loop: true, width: 104, height: 124, density: 1.5 },
+    drawFire,
+  );
   art.cabinet.clip("Spindrel_anim_alp", { frames: 15, delay: 0.18, width: 130, height: 142, density: 1.5 }, drawCamper);
   stageOnCabinet(art, "Spindrel_anim_fire_4.png", 0.427, 0.214);
   stageOnCabinet(art, "Spindrel_anim_alp_1.png", 0.505, 0.232);

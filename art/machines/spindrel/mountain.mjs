@@ -107,7 +107,7 @@ export function drawLedge(g) {
 
 export function drawSummit(g) {
   fill(g, box(...WHOLE_SCREEN), ["#2a56c8", "#58a8f2", "#ffe6c0", HORIZON]);
-  rays(g, 690, 380, 640, { count: 18, strength: 0.5 });
+  clipped(g, box(...WHOLE_SCREEN), () => rays(g, 690, 380, 640, { count: 18, strength: 0.5 }));
   sun(g, 690, 380, 70);
   mountains(g, [0, 430, 1366, 220], "#8698dc", { peaks: 10, seed: 5 });
   times(9, (index, t) => cloud(g, t * 1366, 670 + (index % 2) * 22, 300, { seed: index }));

@@ -68,10 +68,14 @@ function declareTinkerer(sheet) {
 
 export default function (art) {
   declareTinkerer(art.cabinet);
-  art.cabinet.clip("Torvelle_anim_kot", { frames: 10, delay: 0.14, loop: true, width: 110, height: 120, density: 1.5 }, (g, t) => {
-    groundShadow(g, 50, 113, 44);
-    at(g, 44, 114, { scale: 0.56 }, () => playingCat(g, t));
-  });
+  art.cabinet.clip(
+    "Torvelle_anim_kot",
+    { frames: 10, delay: 0.14, loop: true, width: 110, height: 120, density: 1.5 },
+    (g, t) => {
+      groundShadow(g, 50, 113, 44);
+      at(g, 44, 114, { scale: 0.56 }, () => playingCat(g, t));
+    },
+  );
   stageOnCabinet(art, "Torvelle_anim_kot_1.png", 0.231, 0.208);
   stageOnCabinet(art, `${PREFIX}${RESTING_FRAME}.png`, 0.339, 0.235);
   stageOnRiskTable(art, "Torvelle_anim_kot_1.png", 0.203, 0.2);

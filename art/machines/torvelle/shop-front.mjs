@@ -53,9 +53,9 @@ function drawSideWall(g) {
   solid(g, arch(72, 236, 80, 172), ["#fff0a8", "#ffa838"], { depth: 5 });
   stroke(g, svg("M112 236V408M72 290H152M72 350H152"), "#5a2c18", 4);
   solid(g, box(52, 410, 120, 14, 3), "#e8d4b0", { depth: 2, shadow: true });
-  tube(g, svg("M250 96H204V112"), "#30353f", 5);
-  glow(g, 204, 156, 170, "#ffc04a", 0.6, "screen");
-  at(g, 204, 150, { scale: 0.8 }, lantern);
+  tube(g, svg("M30 112H112V128"), "#30353f", 5);
+  glow(g, 112, 172, 170, "#ffc04a", 0.6, "screen");
+  at(g, 112, 166, { scale: 0.8 }, lantern);
   groundShadow(g, 104, 684, 74);
   barrel(g, 104, 686, 122);
 }

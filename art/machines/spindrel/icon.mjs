@@ -14,7 +14,7 @@ export default function (art) {
       snowfall(g, POSTER, 40);
     },
     hero(g) {
-      const leftProp = () => at(g, 0, -18, { scale: 0.8, flip: true }, iceAxe);
+      const leftProp = () => at(g, 0, -14, { scale: 0.62, flip: true }, iceAxe);
       puppet(g, CLIMBER, { ...POSES.akimbo, leftHand: [-60, -124], leftProp, mood: "grin" }, -30, 194, 178);
     },
   });

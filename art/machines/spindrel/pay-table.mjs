@@ -7,11 +7,11 @@ import { SYMBOLS } from "./reels.mjs";
 
 export default function (art) {
   payTrigger(art, "Spindrel_Pay_Table_1.jpg", SYMBOLS, 77, LOOK.reels);
-  payPicture(art, "Spindrel_Pay_Table_2.png", [470, 450, 420, 280], (g) => {
+  payPicture(art, "Spindrel_Pay_Table_2.png", [310, 450, 420, 280], (g) => {
     drawPitch(g);
     drawLedge(g);
-    at(g, 610, 690, () => drawCave(g, 1));
-    at(g, 840, 690, () => drawSliding(g, 0));
+    at(g, 450, 690, () => drawCave(g, 1));
+    at(g, 686, 690, () => drawSliding(g, 0));
   });
   payPicture(art, "Spindrel_Pay_Table_3.png", [510, 266, 390, 260], (g) => {
     drawSummit(g);

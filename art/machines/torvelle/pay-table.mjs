@@ -18,7 +18,7 @@ export default function (art) {
     at(g, 58, 8, () => padlock(g, 0.7));
     at(g, -38, 0, { rotate: 20, scale: 1.2 }, superKey);
   });
-  payPicture(art, "Torvelle_Pay_Table_3.png", [353, 170, 660, 440], drawVault);
+  payPicture(art, "Torvelle_Pay_Table_3.png", [443, 166, 480, 320], drawVault);
 
   payTrigger(art, "Torvelle_Pay_Table_4.jpg", SYMBOLS, 77, LOOK.reels);
   cutOut(art, "Torvelle_Pay_Table_5.jpg", (g) =>

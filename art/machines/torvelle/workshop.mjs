@@ -179,7 +179,7 @@ function scenery(g) {
 function rivetAndGear(g, outer) {
   rim(g, ...outer, { radius: 12, thickness: 5 });
   alongEdge(grown(outer, -9), 36, (x, y) => rivet(g, x, y, 2.6, BRASS));
-  atCorners(g, outer, () => cog(g, 0, 3, Math.min(22, outer[2] * 0.07)));
+  atCorners(g, outer, () => cog(g, 6, 6, Math.min(22, outer[2] * 0.07)));
 }
 
 export const LOOK = {

@@ -69,7 +69,7 @@ bool PickBonus::pickAt(Vec2 point) {
 
 void PickBonus::viborSymbol() {
     Outcome outcome = Outcome::Lost;
-    if (draw(stage == 0 ? firstChance : laterChance)) {
+    if (winsPick(stage == 0 ? firstChance : laterChance)) {
         outcome = Outcome::Won;
         award(multipliers.at(selected));
     } else if (extraLife) {
@@ -81,7 +81,7 @@ void PickBonus::viborSymbol() {
 }
 
 void PickBonus::viborSuperSymbol() {
-    const bool won = draw(superChance);
+    const bool won = winsPick(superChance);
     if (won)
         award(superMultiplier);
     goesOn_ = false;

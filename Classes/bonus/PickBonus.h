@@ -36,7 +36,7 @@ protected:
     [[nodiscard]] virtual std::optional<int> objectAt(Vec2 point) const;
     /// The hit area of an object: by default its bounding box.
     [[nodiscard]] virtual bool covers(int index, Vec2 point) const;
-    [[nodiscard]] virtual bool draw(int chance) const { return winsDraw(chance); }
+    [[nodiscard]] virtual bool winsPick(int chance) const { return winsDraw(chance); }
 
     /// Ends the stage ("stade"): the game goes on with the next pick or the super game, or is saved. Whatever follows
     /// it in a sequence is dropped when the super game begins.

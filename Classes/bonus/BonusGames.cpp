@@ -1,9 +1,12 @@
 #include "bonus/BonusGames.h"
 
 #include "bonus/MoppleBonus.h"
+#include "bonus/Quessaly2.h"
 #include "bonus/SpindrelBonus.h"
 #include "bonus/TorvelleBonus1.h"
 #include "bonus/TorvelleBonus2.h"
+#include "bonus/YelmirBonus.h"
+#include "bonus/YelmirBonus2.h"
 
 namespace slots {
 namespace {
@@ -20,10 +23,10 @@ struct Entry {
 };
 
 constexpr Entry kGames[] = {
-    {2, BonusKind::First, make<SpindrelBonus>},
-    {3, BonusKind::First, make<TorvelleBonus1>},
-    {3, BonusKind::Second, make<TorvelleBonus2>},
-    {14, BonusKind::First, make<MoppleBonus>},
+    {2, BonusKind::First, make<SpindrelBonus>},   {3, BonusKind::First, make<TorvelleBonus1>},
+    {3, BonusKind::Second, make<TorvelleBonus2>}, {14, BonusKind::First, make<MoppleBonus>},
+    {15, BonusKind::First, make<YelmirBonus>},    {15, BonusKind::Second, make<YelmirBonus2>},
+    {16, BonusKind::First, make<Quessaly2>},
 };
 
 } // namespace

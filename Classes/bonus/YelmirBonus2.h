@@ -1,0 +1,33 @@
+// Machine 15's expedition, played on the stopped reels. Each second-bonus symbol gets a mark; the player picks one,
+// which pays its value or nothing, and then all of them show their values.
+#pragma once
+
+#include "bonus/BonusLayer.h"
+
+#include <array>
+
+namespace slots {
+
+class YelmirBonus2 final : public BonusLayer {
+private:
+    static constexpr int kMostMarks = 5;
+
+    void startGame(int symbolCount) override;
+    bool pickAt(Vec2 point) override;
+    void readParameters(int symbolCount);
+    void markSymbols();
+
+    void viborSymbol(int mark);
+    /// Shows what the marks that were not picked held.
+    void look(int picked);
+    /// Covers a mark with a medal, which is bright only if it has paid.
+    void reveal(int mark, Color tint);
+    void animCreateLabel(int mark);
+
+    std::array<int, kMostMarks> values_{};
+    int chance_ = 0;
+    /// In the order of the values: from the bottom row upwards, and from left to right.
+    std::vector<Handle<Sprite>> marks_;
+};
+
+} // namespace slots

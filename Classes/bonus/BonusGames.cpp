@@ -1,5 +1,6 @@
 #include "bonus/BonusGames.h"
 
+#include "bonus/DrellamyBonus.h"
 #include "bonus/MoppleBonus.h"
 #include "bonus/Quessaly2.h"
 #include "bonus/SpindrelBonus.h"
@@ -23,9 +24,10 @@ struct Entry {
 };
 
 constexpr Entry kGames[] = {
-    {2, BonusKind::First, make<SpindrelBonus>},   {3, BonusKind::First, make<TorvelleBonus1>},
-    {3, BonusKind::Second, make<TorvelleBonus2>}, {14, BonusKind::First, make<MoppleBonus>},
-    {15, BonusKind::First, make<YelmirBonus>},    {15, BonusKind::Second, make<YelmirBonus2>},
+    {1, BonusKind::First, make<DrellamyBonus>},  {2, BonusKind::First, make<SpindrelBonus>},
+    {3, BonusKind::First, make<TorvelleBonus1>}, {3, BonusKind::Second, make<TorvelleBonus2>},
+    {14, BonusKind::First, make<MoppleBonus>},   {9, BonusKind::First, make<DrellamyBonus>},
+    {15, BonusKind::First, make<YelmirBonus>},   {15, BonusKind::Second, make<YelmirBonus2>},
     {16, BonusKind::First, make<Quessaly2>},
 };
 

@@ -8,6 +8,8 @@
 #include "bonus/TorvelleBonus2.h"
 #include "bonus/YelmirBonus.h"
 #include "bonus/YelmirBonus2.h"
+#include "bonus/ZirazOzidBonus.h"
+#include "bonus/ZirazOzidTwoBonus.h"
 
 namespace slots {
 namespace {
@@ -26,6 +28,7 @@ struct Entry {
 constexpr Entry kGames[] = {
     {1, BonusKind::First, make<DrellamyBonus>},  {2, BonusKind::First, make<SpindrelBonus>},
     {3, BonusKind::First, make<TorvelleBonus1>}, {3, BonusKind::Second, make<TorvelleBonus2>},
+    {5, BonusKind::First, make<ZirazOzidBonus>}, {7, BonusKind::First, make<ZirazOzidTwoBonus>},
     {14, BonusKind::First, make<MoppleBonus>},   {9, BonusKind::First, make<DrellamyBonus>},
     {15, BonusKind::First, make<YelmirBonus>},   {15, BonusKind::Second, make<YelmirBonus2>},
     {16, BonusKind::First, make<Quessaly2>},

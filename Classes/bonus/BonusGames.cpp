@@ -1,8 +1,10 @@
 #include "bonus/BonusGames.h"
 
+#include "bonus/BramwickBonus.h"
 #include "bonus/DrellamyBonus.h"
 #include "bonus/MoppleBonus.h"
 #include "bonus/Quessaly2.h"
+#include "bonus/QuibbetBonus.h"
 #include "bonus/SpindrelBonus.h"
 #include "bonus/TorvelleBonus1.h"
 #include "bonus/TorvelleBonus2.h"
@@ -26,11 +28,12 @@ struct Entry {
 };
 
 constexpr Entry kGames[] = {
-    {1, BonusKind::First, make<DrellamyBonus>},  {2, BonusKind::First, make<SpindrelBonus>},
-    {3, BonusKind::First, make<TorvelleBonus1>}, {3, BonusKind::Second, make<TorvelleBonus2>},
-    {5, BonusKind::First, make<ZirazOzidBonus>}, {7, BonusKind::First, make<ZirazOzidTwoBonus>},
-    {14, BonusKind::First, make<MoppleBonus>},   {9, BonusKind::First, make<DrellamyBonus>},
-    {15, BonusKind::First, make<YelmirBonus>},   {15, BonusKind::Second, make<YelmirBonus2>},
+    {1, BonusKind::First, make<DrellamyBonus>},     {2, BonusKind::First, make<SpindrelBonus>},
+    {3, BonusKind::First, make<TorvelleBonus1>},    {3, BonusKind::Second, make<TorvelleBonus2>},
+    {4, BonusKind::First, make<QuibbetBonus>},      {5, BonusKind::First, make<ZirazOzidBonus>},
+    {7, BonusKind::First, make<ZirazOzidTwoBonus>}, {8, BonusKind::First, make<BramwickBonus>},
+    {14, BonusKind::First, make<MoppleBonus>},      {9, BonusKind::First, make<DrellamyBonus>},
+    {15, BonusKind::First, make<YelmirBonus>},      {15, BonusKind::Second, make<YelmirBonus2>},
     {16, BonusKind::First, make<Quessaly2>},
 };
 

@@ -121,4 +121,11 @@ Label& PickBonus::addSuperLabel(Node& parent, Placement placement) const {
     return label;
 }
 
+void PickBonus::popSuperLabel() {
+    const auto above = [this](float up) { return chosen().position() + Vec2{0, up * winHeight()}; };
+    addContent<Label>({.at = above(0.04f), .anchor = {0.5f, 0.5f}, .z = -3}, std::to_string(superMultiplier),
+                      font::kText)
+        .run(sequence(moveTo(0.3f, above(0.12f)), moveTo(0.1f, above(0.1f))));
+}
+
 } // namespace slots

@@ -65,6 +65,8 @@ protected:
     Label& addMultiplierLabel(const Placement& placement);
     /// The super multiplier in gold, fading in. `parent` is the layer or something within its content.
     Label& addSuperLabel(Node& parent, Placement placement) const;
+    /// The super multiplier in plain type, leaping out of the chosen object.
+    void popSuperLabel();
 
     /// The picks finished so far.
     int stage = 0;

@@ -2,10 +2,13 @@
 
 #include "bonus/BramwickBonus.h"
 #include "bonus/DrellamyBonus.h"
+#include "bonus/GorvathBonus.h"
+#include "bonus/GorvathBonus2.h"
 #include "bonus/MoppleBonus.h"
 #include "bonus/Quessaly2.h"
 #include "bonus/QuibbetBonus.h"
 #include "bonus/SpindrelBonus.h"
+#include "bonus/Tavvish.h"
 #include "bonus/TorvelleBonus1.h"
 #include "bonus/TorvelleBonus2.h"
 #include "bonus/YelmirBonus.h"
@@ -28,13 +31,22 @@ struct Entry {
 };
 
 constexpr Entry kGames[] = {
-    {1, BonusKind::First, make<DrellamyBonus>},     {2, BonusKind::First, make<SpindrelBonus>},
-    {3, BonusKind::First, make<TorvelleBonus1>},    {3, BonusKind::Second, make<TorvelleBonus2>},
-    {4, BonusKind::First, make<QuibbetBonus>},      {5, BonusKind::First, make<ZirazOzidBonus>},
-    {7, BonusKind::First, make<ZirazOzidTwoBonus>}, {8, BonusKind::First, make<BramwickBonus>},
-    {14, BonusKind::First, make<MoppleBonus>},      {9, BonusKind::First, make<DrellamyBonus>},
-    {15, BonusKind::First, make<YelmirBonus>},      {15, BonusKind::Second, make<YelmirBonus2>},
+    {1, BonusKind::First, make<DrellamyBonus>},
+    {2, BonusKind::First, make<SpindrelBonus>},
+    {3, BonusKind::First, make<TorvelleBonus1>},
+    {3, BonusKind::Second, make<TorvelleBonus2>},
+    {4, BonusKind::First, make<QuibbetBonus>},
+    {5, BonusKind::First, make<ZirazOzidBonus>},
+    {7, BonusKind::First, make<ZirazOzidTwoBonus>},
+    {8, BonusKind::First, make<BramwickBonus>},
+    {9, BonusKind::First, make<DrellamyBonus>},
+    {11, BonusKind::First, make<GorvathBonus>},
+    {11, BonusKind::Second, make<GorvathBonus2>},
+    {14, BonusKind::First, make<MoppleBonus>},
+    {15, BonusKind::First, make<YelmirBonus>},
+    {15, BonusKind::Second, make<YelmirBonus2>},
     {16, BonusKind::First, make<Quessaly2>},
+    {17, BonusKind::First, make<Tavvish>},
 };
 
 } // namespace

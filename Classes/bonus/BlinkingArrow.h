@@ -1,0 +1,12 @@
+// The arrow that blinks over whatever can be tapped in machine 11's bonus games.
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace slots {
+
+/// Hangs an arrow, pointing down, at a place in `target`. Two arrows alternate if just one of them `startsLit`.
+void addBlinkingArrow(Node& target, Vec2 place, bool startsLit = true);
+void removeBlinkingArrow(Node& target);
+
+} // namespace slots

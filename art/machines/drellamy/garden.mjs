@@ -74,30 +74,28 @@ export function lupin(g, x, y, height, colour, rotate = 0) {
   });
 }
 
+/** One ring of plaited straw; the rows count upwards from the origin. */
+function coil(g, half, row, crown = -3) {
+  const [top, end] = [-26 - row * 22.5, half - 12];
+  const shape = svg(
+    `M${-end} ${top}Q0 ${top - crown} ${end} ${top}a12 12 0 0 1 0 25Q0 ${top + 32} ${-end} ${top + 25}a12 12 0 0 1 0-25Z`,
+  );
+  const bindings = () =>
+    times(7, (stitch) =>
+      stroke(g, svg(`M${(stitch - 3 + (row % 2) / 2) * half * 0.31} ${top - 2}q4 14 0 30`), "#a8641470", 2),
+    );
+  solid(g, shape, STRAW, { texture: bindings, depth: 6, outline: "#7a4410" });
+}
+
+export const skepTray = (g) => coil(g, 66, 0);
+
 /** A straw hive standing on the origin, 136 wide and 150 high. */
 export function skep(g) {
-  const coils = [
-    [66, 26],
-    [68, 26],
-    [65, 25],
-    [59, 24],
-    [48, 23],
-    [31, 22],
-  ];
-  tube(g, circle(0, -138, 8), darken(STRAW, 0.15), 5);
-  coils.forEach(([half, height], row) => {
-    const top = -height - row * 22.5;
-    const coil = svg(
-      `M${12 - half} ${top}Q0 ${top - (row === 5 ? 8 : -3)} ${half - 12} ${top}a12 12 0 0 1 0 ${height - 1}Q0 ${top + height + 6} ${12 - half} ${top + height - 1}a12 12 0 0 1 0 ${1 - height}Z`,
-    );
-    const bindings = () =>
-      times(7, (stitch) =>
-        stroke(g, svg(`M${(stitch - 3 + (row % 2) / 2) * half * 0.31} ${top - 2}q4 14 0 30`), "#a8641470", 2),
-      );
-    solid(g, coil, STRAW, { texture: bindings, depth: 6, outline: "#7a4410" });
-  });
+  tube(g, circle(0, -142, 8), darken(STRAW, 0.15), 5);
+  [66, 68, 66, 61, 51].forEach((half, row) => coil(g, half, row));
+  coil(g, 34, 5, 8);
   solid(g, arch(-19, -42, 38, 42), ["#1e0c04", "#5a2808"], { outline: "#b87420", outlineWidth: 3, depth: 0 });
-  drips(g, -26, -120, 52, [7, 20, 11], 8);
+  drips(g, -28, -118, 56, [7, 20, 11], 8);
 }
 
 /** A tree stump whose sawn top is at the origin; its foot is 62 lower. */

@@ -13,6 +13,7 @@ import {
   groundShadow,
   grown,
   hills,
+  IRON,
   leaf,
   mountains,
   random,
@@ -25,7 +26,8 @@ import {
   sun,
   times,
 } from "../../kit/machine/index.mjs";
-import { daisy, fence, greatTrunk, lupin, skep, stump, sunflower, windmill } from "./garden.mjs";
+import { DAY_BEAR } from "./bear.mjs";
+import { daisy, fence, greatTrunk, lupin, skep, skepTray, stump, sunflower, windmill } from "./garden.mjs";
 import { cell, drips, eachCell, hexagon, honeyJar } from "./honey.mjs";
 import { beeOnTrail } from "./insects.mjs";
 
@@ -150,7 +152,7 @@ function meadow(g) {
 }
 
 /** The bonus game's place. Its lawn is clear for the hives and barrels. */
-export function apiary(g) {
+function apiary(g) {
   countryside(g, 470);
   oak(g, 96, 590);
   sunflowers(g, 690);
@@ -202,4 +204,15 @@ export const LOOK = {
   indicators: "hexagon",
   well: ["#2a1204", "#5a2c0a"],
   cloth: "#23863a",
+};
+
+/** The bonus game by day; see parts.mjs. */
+export const SETTING = {
+  bear: DAY_BEAR,
+  look: LOOK,
+  apiary,
+  hive: skep,
+  tray: skepTray,
+  stand: stump,
+  barrel: { colour: "#c07830", hoops: IRON },
 };

@@ -1,0 +1,8 @@
+// The pictures of the pay table's bonus page.
+import { payPictures } from "../drellamy/pay-pictures.mjs";
+import { SETTING } from "./lakeside.mjs";
+import { SYMBOLS } from "./reels.mjs";
+
+export default function (art) {
+  payPictures(art, SETTING, SYMBOLS);
+}

@@ -13,6 +13,8 @@
 #include "bonus/TorvelleBonus2.h"
 #include "bonus/YelmirBonus.h"
 #include "bonus/YelmirBonus2.h"
+#include "bonus/Zandrel2Bonus.h"
+#include "bonus/ZandrelBonus.h"
 #include "bonus/ZirazOzidBonus.h"
 #include "bonus/ZirazOzidTwoBonus.h"
 
@@ -31,22 +33,15 @@ struct Entry {
 };
 
 constexpr Entry kGames[] = {
-    {1, BonusKind::First, make<DrellamyBonus>},
-    {2, BonusKind::First, make<SpindrelBonus>},
-    {3, BonusKind::First, make<TorvelleBonus1>},
-    {3, BonusKind::Second, make<TorvelleBonus2>},
-    {4, BonusKind::First, make<QuibbetBonus>},
-    {5, BonusKind::First, make<ZirazOzidBonus>},
-    {7, BonusKind::First, make<ZirazOzidTwoBonus>},
-    {8, BonusKind::First, make<BramwickBonus>},
-    {9, BonusKind::First, make<DrellamyBonus>},
-    {11, BonusKind::First, make<GorvathBonus>},
-    {11, BonusKind::Second, make<GorvathBonus2>},
-    {14, BonusKind::First, make<MoppleBonus>},
-    {15, BonusKind::First, make<YelmirBonus>},
-    {15, BonusKind::Second, make<YelmirBonus2>},
-    {16, BonusKind::First, make<Quessaly2>},
-    {17, BonusKind::First, make<Tavvish>},
+    {1, BonusKind::First, make<DrellamyBonus>},   {2, BonusKind::First, make<SpindrelBonus>},
+    {3, BonusKind::First, make<TorvelleBonus1>},  {3, BonusKind::Second, make<TorvelleBonus2>},
+    {4, BonusKind::First, make<QuibbetBonus>},    {5, BonusKind::First, make<ZirazOzidBonus>},
+    {6, BonusKind::First, make<Zandrel2Bonus>},   {7, BonusKind::First, make<ZirazOzidTwoBonus>},
+    {8, BonusKind::First, make<BramwickBonus>},   {9, BonusKind::First, make<DrellamyBonus>},
+    {10, BonusKind::First, make<ZandrelBonus>},   {11, BonusKind::First, make<GorvathBonus>},
+    {11, BonusKind::Second, make<GorvathBonus2>}, {14, BonusKind::First, make<MoppleBonus>},
+    {15, BonusKind::First, make<YelmirBonus>},    {15, BonusKind::Second, make<YelmirBonus2>},
+    {16, BonusKind::First, make<Quessaly2>},      {17, BonusKind::First, make<Tavvish>},
 };
 
 } // namespace

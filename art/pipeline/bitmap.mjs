@@ -40,7 +40,9 @@ function placeWithin(bitmaps, width, height) {
   }));
   for (const box of [...boxes].sort((a, b) => b.height - a.height || b.width - a.width || a.index - b.index)) {
     packer.add(box);
-    if (box.oversized || packer.bins.length > 1) return null;
+    // The packer accepts a box that would fit only if it were turned, and lets it stick out.
+    const inside = box.x + box.width <= width && box.y + box.height <= height;
+    if (!inside || packer.bins.length > 1) return null;
   }
   const extent = (edge) => Math.max(1, ...boxes.map(edge));
   return { boxes, width: extent((box) => box.x + box.width), height: extent((box) => box.y + box.height) };

@@ -35,7 +35,7 @@ import {
   vignette,
   WHOLE_SCREEN,
 } from "../../kit/machine/index.mjs";
-import { BAMBOO, cane, DEEP_GREEN, GREEN, lagoon, perchedParrot, signboard, undergrowth } from "./lagoon.mjs";
+import { BAMBOO, cane, DEEP_GREEN, GREEN, hibiscus, lagoon, perchedParrot, signboard, undergrowth } from "./lagoon.mjs";
 import { bananaBunch, ropeLength } from "./monkey.mjs";
 import { canopy, palm, treeline, vine } from "./plants.mjs";
 
@@ -78,7 +78,7 @@ export function coconut(g, x, y) {
 export function ropeGrove(g) {
   lagoon(g, 610, SCREEN.centre, 120);
   // Haze and shade hold the distance back, so that the ropes and the multipliers stand out.
-  fill(g, box(0, 0, SCREEN.width, 620), ["#06403c80", "#06403c58", "#06403c00"]);
+  fill(g, box(0, 0, SCREEN.width, 620), ["#06403c60", "#06403c38", "#06403c00"]);
   lightShafts(g, 420, -60, 760, { degrees: 12, strength: 0.26, count: 6 });
   palm(g, [1230, 680], [1190, 330], 130);
   palm(g, [70, 700], [150, 250], 170);
@@ -88,7 +88,7 @@ export function ropeGrove(g) {
   vine(g, [1030, 96], [1380, 110], 80);
   for (const x of [290, 452, 606, 760, 914, 1076]) bananaBunch(g, x - 8, 124, 58);
   canopy(g, 52, DEEP_GREEN);
-  perchedParrot(g, 1124, 640);
+  perchedParrot(g, 1116, 690);
   undergrowth(g, 776);
   vignette(g, WHOLE_SCREEN, 0.35, "#04281c");
   signboard(g, "PULL A ROPE!", SCREEN.centre, 730, 330, 50);
@@ -115,6 +115,8 @@ export function treetops(g) {
     cane(g, lerp(310, 240, t), 538 + row * 14, lerp(746, 886, t), 0, 15, darken("#e0b458", 0.25 - t * 0.25)),
   );
   for (const x of [326, 1040]) torch(g, x);
+  for (const [from, to] of [[244, 555], [555, 811], [811, 1122]]) vine(g, [from, 630], [to, 630], 34, GREEN);
+  for (const x of [300, 555, 811, 1066]) hibiscus(g, x, 634, 17);
   for (const x of [470, 896])
     rope(
       g,
@@ -130,23 +132,28 @@ export function treetops(g) {
   vignette(g, WHOLE_SCREEN, 0.4);
 }
 
+function treasureChest(g, options) {
+  groundShadow(g, 0, -2, 106);
+  chest(g, 0, 0, 164, { colour: "#b8342c", ...options });
+}
+
 /** Each stands on the origin. */
 export const CHESTS = {
   closed(g) {
-    chest(g, 0, 0, 164, { colour: "#b8342c" });
+    treasureChest(g);
     glow(g, 0, -176, 54, "#fff0a0", 0.9);
     title(g, "?", 0, -178, { size: 84 });
   },
   won(g) {
     rays(g, 0, -110, 116);
-    chest(g, 0, 0, 164, { colour: "#b8342c", open: 1 });
+    treasureChest(g, { open: 1 });
     plaque(g, -78, -192, 156, 88, { fill: ["#06200e", "#12482a"], shadow: true });
     text(g, "x TOTAL BET", 0, -122, { size: 20, fill: THEME.cream });
     sparkles(g, [-90, -100, 180, 60], { count: 6, size: 16 });
   },
   lost(g) {
     const snake = () => emoji(g, "snake", 0, 12, 80, { anchor: [0.5, 1], outline: "#143018", outlineWidth: 0.8 });
-    chest(g, 0, 0, 164, { colour: "#b8342c", open: 1, contents: snake });
+    treasureChest(g, { open: 1, contents: snake });
     text(g, "LOSS", 0, -208, { size: 42, fill: ["#ffd0c8", "#ff5040", "#c01818"] });
   },
 };

@@ -51,3 +51,21 @@ export function toucan(g) {
   fill(g, circle(-19.5, -18, 4.8), "#140a10");
   fill(g, circle(-21, -20, 1.7), "#ffffff");
 }
+
+const STRIPE = "#2c140c";
+
+function drawStripes(g) {
+  times(3, (row) => fill(g, oval(0, row * 7 - 34, 13 - row * 3, 2), STRIPE));
+  for (const flip of [false, true])
+    at(g, 0, 0, { flip }, () => times(3, (row) => fill(g, svg(`M48 ${row * 13 - 24}l-21 8l23 1Z`), STRIPE)));
+}
+
+export const tigerHead = animalHead("cat", {
+  fur: "#ff8a1c",
+  pale: "#fffaf0",
+  ear: circle(29, -31, 13),
+  earCentre: [29, -31],
+  mask: oval(0, 20, 25, 17),
+  nose: [9, 7],
+  markings: drawStripes,
+});

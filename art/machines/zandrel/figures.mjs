@@ -3,7 +3,7 @@ import { MOVES, POSES, stageOnCabinet, times } from "../../kit/machine/index.mjs
 import { ZANDREL } from "./cast.mjs";
 import { actor, heldBanana } from "./monkey.mjs";
 
-const STAGE = { width: 140, height: 134, feet: [70, 127], tall: 112, density: 1.5 };
+const STAGE = { width: 140, height: 134, feet: [70, 127], tall: 108, density: 1.5 };
 
 const scratching = (up) => ({
   rightHand: [44, -178 - up * 12],
@@ -57,7 +57,7 @@ export default function (art) {
     times(6, (step) => MOVES.dance(step / 6)),
     { order: times(19, (step) => (step % 6) + 1) },
   );
-  monkey.clip("Zandrel_anim_symbol_bonus", [{ ...POSES.crouch, mood: "surprised" }, pointingUp(0), pointingUp(9)], {
+  monkey.clip("Zandrel_anim_symbol_bonus", [{ ...POSES.crouch, mood: "surprised" }, pointingUp(0), pointingUp(7)], {
     order: [1, 2, 3, 2, 1, 2, 3, 2, 1, 2, 3, 2],
   });
   stageOnCabinet(art, "Zandrel_anim_1.png", 0.352, 0.218);

@@ -41,6 +41,7 @@ import { canopy, clump, frond, palm, treeline, vine } from "./plants.mjs";
 export const GREEN = "#3cae34";
 export const DEEP_GREEN = "#1c8a4a";
 export const BAMBOO = "#d8c050";
+const CLIFF = "#a08468";
 const SAND = "#f2cf86";
 
 export function hibiscus(g, x, y, radius, colour = "#ff3c64") {
@@ -92,14 +93,21 @@ function cliff(g, x, top, foot, half) {
     [x, foot + 8],
   ]);
   const stones = () =>
-    rock(g, [x - half * 1.3, top - 10, half * 2.6, foot - top + 30], { colour: "#8a8a86", size: 74, seed: x });
-  solid(g, outline, "#8a8a86", { texture: stones, depth: 16 });
+    rock(g, [x - half * 1.3, top - 10, half * 2.6, foot - top + 30], { colour: CLIFF, size: 74, seed: x });
+  solid(g, outline, CLIFF, { texture: stones, depth: 16 });
 }
 
 /** A mossy cliff with water that falls from `top` into the pool at `foot`. */
 function waterfall(g, x, top, foot, width) {
   const next = random(x);
   const half = width / 2;
+  for (const side of [-1, 1]) {
+    const shoulder = top + 130 + side * 30;
+    cliff(g, x + side * width * 1.7, shoulder, foot - 4, width * 0.85);
+    foliage(g, x + side * width * 1.9, shoulder + 8, width * 0.7, 34, { colour: GREEN, leafSize: 22, seed: side });
+    clump(g, x + side * width * 2.5, foot, 76, DEEP_GREEN);
+  }
+  foliage(g, x, top - 22, width * 1.1, 36, { colour: DEEP_GREEN, leafSize: 24 });
   cliff(g, x, top - 14, foot, width * 1.5);
   const sheet = svg(
     `M${x - half * 0.8} ${top}Q${x} ${top - 16} ${x + half * 0.8} ${top}Q${x + half} ${top + 40} ${x + half * 1.1} ${foot}H${x - half * 1.1}Q${x - half} ${top + 40} ${x - half * 0.8} ${top}Z`,
@@ -163,13 +171,16 @@ export function undergrowth(g, foot) {
   }
 }
 
+/** A parrot on a bamboo perch that stands on (x, y). */
 export function perchedParrot(g, x, y) {
-  emoji(g, "parrot", x, y, 96, {
-    anchor: [0.5, 0.8],
-    flip: true,
+  groundShadow(g, x, y, 30);
+  cane(g, x, y, 96, -90, 9);
+  cane(g, x - 34, y - 96, 62, 0, 8);
+  emoji(g, "parrot", x + 8, y - 97, 84, {
+    anchor: [0.5, 1],
     outline: "#143018",
     outlineWidth: 1.2,
-    filter: "hue-rotate(250deg) saturate(1.5)",
+    filter: "hue-rotate(22deg) saturate(1.5)",
   });
 }
 
@@ -177,7 +188,7 @@ function fruitPile(g, x, y) {
   const standing = { anchor: [0.5, 1], outline: "#3a1a12", outlineWidth: 1.2 };
   groundShadow(g, x, y - 4, 80);
   emoji(g, "pineapple", x - 6, y - 8, 84, standing);
-  emoji(g, "coconut", x - 44, y, 44, standing);
+  emoji(g, "mango", x - 44, y, 44, standing);
   bananaBunch(g, x + 34, y - 24, 62);
 }
 
@@ -189,7 +200,7 @@ function shore(g) {
   vine(g, [-10, 150], [300, 70], 30);
   vine(g, [1070, 70], [1380, 110], 50);
   canopy(g, 44, DEEP_GREEN);
-  perchedParrot(g, 1130, 470);
+  perchedParrot(g, 1136, 612);
   undergrowth(g, 664);
   vignette(g, CABINET_AREA, 0.28, "#04281c");
 }

@@ -87,6 +87,7 @@ export function palm(g, [x, y], [topX, topY], size, { colour = "#3fae32", bark =
     stroke(g, shape, darken(bark, 0.55), 2);
     fill(g, shape, across([lighten(bark, 0.25), bark, darken(bark, 0.4)]));
   });
+  fill(g, circle(topX, topY, size * 0.24), darken(colour, 0.5));
   [-128, 128, -96, 96, -62, 62, -30, 30, 4].forEach((degrees, index) =>
     frond(g, topX, topY, size, degrees, darken(colour, 0.3 - index * 0.035)),
   );

@@ -96,11 +96,11 @@ export function gateway(g) {
     [1036, 1376],
   ])
     vine(g, [from, 100], [to, 100], 76, NIGHT_GREEN);
-  for (const x of [148, 1218]) brazier(g, x, 700, 150);
+  for (const x of [148, 1218]) brazier(g, x, 640, 120);
   nightGrowth(g, 776);
   fireflies(g, [0, 300, SCREEN.width, 400], 44);
   vignette(g, WHOLE_SCREEN, 0.4);
-  tablet(g, "PULL A ROPE!", SCREEN.centre, 86, 290, 46);
+  tablet(g, "PULL A ROPE!", SCREEN.centre, 745, 290, 40);
 }
 
 function doorSurround(g, [x, y]) {
@@ -126,7 +126,11 @@ export function sanctum(g) {
   stroke(g, circle(SCREEN.centre, 250, 84), GOLD, 6);
   at(g, SCREEN.centre, 260, { scale: 1.45 }, () => mask(g, 0.4));
   for (const x of [70, 226, 1140, 1296]) pillar(g, x, 84, 660, 76);
-  DOOR_PLACES.forEach((place) => doorSurround(g, place));
+  for (const [x, y] of DOOR_PLACES) {
+    fill(g, svg(`M${x - 92} 648h184l${(x - SCREEN.centre) * 0.2 + 24} 120h-232Z`), ["#8c1c48", "#c42a60"], { shadow: true });
+    doorSurround(g, [x, y]);
+    brazier(g, x, 282, 96);
+  }
   for (const [from, to] of [
     [220, 520],
     [846, 1146],

@@ -10,7 +10,9 @@ import {
   stageOnRiskTable,
   wave,
 } from "../../kit/machine/index.mjs";
+import { hibiscus } from "../zandrel/lagoon.mjs";
 import { actor } from "../zandrel/monkey.mjs";
+import { clump } from "../zandrel/plants.mjs";
 import { mushroom, SILVER_MONKEY } from "./cast.mjs";
 import { NIGHT_GREEN } from "./temple.mjs";
 
@@ -39,12 +41,25 @@ const PUTTING_ON_CAP = [
   { ...SEATED, hatted: true, mood: "wink" },
 ];
 
+/** A butterfly centred on the origin; `spread` is how far its wings are open. */
+function butterfly(g, spread) {
+  const wings = svg("M0-1Q6-16 19-14Q22-3 8 1Q17 5 13 13Q4 14 0 3Z");
+  for (const side of [-1, 1])
+    at(g, 0, 0, { scale: [side * spread, 1] }, () => {
+      solid(g, wings, across(["#e0ffff", "#38c8ff", "#3060f0"]), { depth: 0, outline: "#101850" });
+      fill(g, circle(14, -9, 2), "#ffffff");
+    });
+  stroke(g, svg("M0-5V8"), "#101850", 3);
+  stroke(g, svg("M-4-12L0-5L4-12"), "#101850", 1);
+}
+
+/** It flutters once round its flower and settles again. */
 function drawButterfly(g, t) {
-  const [x, y] = [36 + wave(t) * 9, 27 - hump(t) * 10];
-  for (const degrees of [-62, 62]) leaf(g, 36, 58, 24, degrees, NIGHT_GREEN);
-  emoji(g, "lotus", 36, 58, 32, { anchor: [0.5, 1] });
-  glow(g, x, y, 17, "#60d0ff", 0.6);
-  emoji(g, "butterfly", x, y, 32, { scale: [0.65 + wave(t, 4, 0.25) * 0.35, 1], rotate: wave(t) * 16 });
+  const [x, y] = [36 + wave(t) * 12, 29 - hump(t) * 11];
+  clump(g, 36, 59, 26, NIGHT_GREEN);
+  hibiscus(g, 36, 47, 11, "#ffd43c");
+  glow(g, x, y, 18, "#60d0ff", 0.6);
+  at(g, x, y, { rotate: wave(t) * 16 }, () => butterfly(g, 0.65 + wave(t, 4, 0.25) * 0.35));
 }
 
 export default function (art) {

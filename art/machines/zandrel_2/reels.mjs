@@ -48,10 +48,10 @@ export const SYMBOLS = {
   1: inMoonlight("beetle", { size: 92 }),
   2: inMoonlight((g) => mushroom(g, 0, 44, 92, "#28b8f0")),
   3: inMoonlight("lotus", { size: 104 }),
-  4: inMoonlight("amphora", { size: 102 }),
-  5: inMoonlight("snake", { size: 98 }),
+  4: inMoonlight("amphora", { size: 104, filter: "brightness(1.2) saturate(1.2)" }),
+  5: inMoonlight("snake", { size: 98, filter: "hue-rotate(-105deg) saturate(1.7) brightness(1.2)" }),
   6: inMoonlight((g) => gem(g, 0, 0, 48, "#f0285a")),
-  7: topSymbol((g) => at(g, 0, 3, { scale: 0.98 }, () => jaguarHead(g, { mood: "sly" })), {
+  7: topSymbol((g) => at(g, 0, 3, { scale: 0.98 }, () => jaguarHead(g, { mood: "angry" })), {
     shape: "octagon",
     colour: THEME.green,
   }),

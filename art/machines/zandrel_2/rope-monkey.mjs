@@ -3,7 +3,7 @@ import { MOVES, POSES } from "../../kit/machine/index.mjs";
 import { actor, FEAST, KNOCKED_DOWN, LOOKING_UP } from "../zandrel/monkey.mjs";
 import { SILVER_MONKEY } from "./cast.mjs";
 
-const STAGE = { width: 240, height: 300, feet: [120, 262], tall: 168, density: 1.2 };
+const STAGE = { width: 240, height: 300, feet: [120, 258], tall: 168, density: 1.2 };
 
 /** Its greeting, from frame 0. */
 const WAVING = [{}, MOVES.wave(0.25), MOVES.wave(0.75)];

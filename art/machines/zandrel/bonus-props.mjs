@@ -10,6 +10,7 @@ import {
   flame,
   glow,
   GOLD,
+  groundShadow,
   leaf,
   lerp,
   lightShafts,
@@ -115,7 +116,12 @@ export function treetops(g) {
     cane(g, lerp(310, 240, t), 538 + row * 14, lerp(746, 886, t), 0, 15, darken("#e0b458", 0.25 - t * 0.25)),
   );
   for (const x of [326, 1040]) torch(g, x);
-  for (const [from, to] of [[244, 555], [555, 811], [811, 1122]]) vine(g, [from, 630], [to, 630], 34, GREEN);
+  for (const [from, to] of [
+    [244, 555],
+    [555, 811],
+    [811, 1122],
+  ])
+    vine(g, [from, 630], [to, 630], 34, GREEN);
   for (const x of [300, 555, 811, 1066]) hibiscus(g, x, 634, 17);
   for (const x of [470, 896])
     rope(

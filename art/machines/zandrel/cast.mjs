@@ -1,6 +1,8 @@
 // Zandrel, the monkey of the waterfall, and his neighbours.
 import {
   across,
+  animalHead,
+  at,
   box,
   circle,
   darken,

@@ -2,10 +2,15 @@
 import {
   at,
   bonusSymbol,
+  fill,
   hump,
+  leaf,
+  oval,
   plainSymbol,
   puppet,
   rope,
+  solid,
+  svg,
   THEME,
   topSymbol,
   wave,
@@ -58,7 +63,10 @@ export const SYMBOLS = {
   4: plainSymbol("pineapple", { size: 108 }),
   5: plainSymbol((g) => bananaBunch(g, 2, -6, 112)),
   6: plainSymbol("parrot", { size: 108 }),
-  7: topSymbol((g) => at(g, 0, 2, { scale: 0.96 }, () => tigerHead(g, { mood: "grin" })), { shape: "burst", colour: THEME.green }),
+  7: topSymbol((g) => at(g, 0, 2, { scale: 0.96 }, () => tigerHead(g, { mood: "grin" })), {
+    shape: "burst",
+    colour: THEME.green,
+  }),
   33: wildSymbol((g) => at(g, -2, 4, { scale: 0.92 }, toucan), { colour: THEME.blue }),
   77: bonusSymbol(swinging, { inside: true, colour: THEME.pink }),
 };

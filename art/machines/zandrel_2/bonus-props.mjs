@@ -23,6 +23,7 @@ import {
   planks,
   plaque,
   polar,
+  polygon,
   polyline,
   random,
   rays,
@@ -41,7 +42,7 @@ import {
   vignette,
   WHOLE_SCREEN,
 } from "../../kit/machine/index.mjs";
-import { bananaBunch, ropeLength } from "../zandrel/monkey.mjs";
+import { bananaBunch, ROPE_XS, ropeLength } from "../zandrel/monkey.mjs";
 import { vine } from "../zandrel/plants.mjs";
 import { mask } from "./cast.mjs";
 import {
@@ -89,18 +90,33 @@ function tablet(g, words, x, y, width, height) {
 export function gateway(g) {
   nightCourt(g, 600, SCREEN.centre, 310);
   for (const x of [70, 226, 1140, 1296]) pillar(g, x, 130, 660, 76);
-  for (const x of [452, 606, 760, 914]) bananaBunch(g, x - 8, 138, 52);
+  for (const x of [452, 606, 760, 914]) bananaBunch(g, x - 8, 134, 58);
   carvedSlab(g, [-10, 58, SCREEN.width + 20, 54]);
+  for (const x of ROPE_XS.slice(1)) vine(g, [x - 140, 106], [x - 14, 106], 10, NIGHT_GREEN);
   for (const [from, to] of [
     [-10, 330],
     [1036, 1376],
   ])
     vine(g, [from, 100], [to, 100], 76, NIGHT_GREEN);
-  for (const x of [148, 1218]) brazier(g, x, 640, 120);
+  for (const x of [116, 1250]) brazier(g, x, 690, 140);
   nightGrowth(g, 776);
   fireflies(g, [0, 300, SCREEN.width, 400], 44);
   vignette(g, WHOLE_SCREEN, 0.4);
   tablet(g, "PULL A ROPE!", SCREEN.centre, 745, 290, 40);
+}
+
+/** A runner from the threshold at x to the foot of the screen. */
+function carpet(g, x) {
+  const runner = (inset) =>
+    polygon([
+      [x - 92 + inset, 640],
+      [x + 92 - inset, 640],
+      [x + (x - SCREEN.centre) * 0.2 + 116 - inset, 780],
+      [x + (x - SCREEN.centre) * 0.2 - 116 + inset, 780],
+    ]);
+  fill(g, runner(0), ["#7c1840", "#c42a60"], { shadow: true });
+  stroke(g, runner(10), "#ffd060", 3);
+  stroke(g, runner(22), "#ffd060a0", 4, { dash: [1, 10] });
 }
 
 function doorSurround(g, [x, y]) {
@@ -127,7 +143,7 @@ export function sanctum(g) {
   at(g, SCREEN.centre, 260, { scale: 1.45 }, () => mask(g, 0.4));
   for (const x of [70, 226, 1140, 1296]) pillar(g, x, 84, 660, 76);
   for (const [x, y] of DOOR_PLACES) {
-    fill(g, svg(`M${x - 92} 648h184l${(x - SCREEN.centre) * 0.2 + 24} 120h-232Z`), ["#8c1c48", "#c42a60"], { shadow: true });
+    carpet(g, x);
     doorSurround(g, [x, y]);
     brazier(g, x, 282, 96);
   }

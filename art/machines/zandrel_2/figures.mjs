@@ -1,13 +1,18 @@
 // The monkey, its mushroom ("grib") and the butterfly ("babochka"), at the reels and at the risk table.
 import {
-  emoji,
+  across,
+  at,
+  circle,
+  fill,
   glow,
   groundShadow,
   hump,
-  leaf,
   POSES,
+  solid,
   stageOnCabinet,
   stageOnRiskTable,
+  stroke,
+  svg,
   wave,
 } from "../../kit/machine/index.mjs";
 import { hibiscus } from "../zandrel/lagoon.mjs";

@@ -30,12 +30,12 @@ const MOUTH = [100, 218];
 const BARREL = parentSprite([284, 250], MOUTH, 1.5);
 const LID = childSprite({ place: [102, 230], size: [200, 400], origin: MOUTH });
 const BACK_WALL = childSprite({ place: MOUTH, size: [220, 520], origin: MOUTH });
-const HONEY_HEAP = childSprite({ place: [100, 220], size: [220, 180], origin: MOUTH, density: 1.5 });
+const HONEY_HEAP = childSprite({ place: [100, 220], size: [220, 180], origin: MOUTH });
 const PRIZE = [-5, -169];
 
 const BEAR_HEIGHT = 300;
 const FEET = [130, 24];
-const BODY = parentSprite([260, 400], FEET, 1.5);
+const BODY = parentSprite([260, 400], FEET);
 const HEAD = childSprite({ place: [130, 270], size: [220, 260], origin: FEET });
 const HANDS = childSprite({ place: [115, 180], size: [320, 340], origin: FEET });
 const ARMS = childSprite({ place: [186.8, 240], size: [460, 380], origin: FEET, density: 1 });

@@ -6,6 +6,7 @@ import {
   box,
   circle,
   clamp,
+  clipped,
   darken,
   fill,
   glow,
@@ -32,6 +33,24 @@ const SKULL = svg(
   "M0-37C22-37 36-26 39-8Q45 2 46 10L42 11Q46 17 44 22L40 21Q28 39 0 39Q-28 39-40 21L-44 22Q-46 17-42 11L-46 10Q-45 2-39-8C-36-26-22-37 0-37Z",
 );
 
+const EYES = [16, -9];
+/** The sides on which an eye is open and at ease, by mood. */
+const GENTLE_EYES = { smile: [-1, 1], grin: [-1, 1], wink: [-1] };
+
+/** Large dark pupils over the usual ones, which would make him stare. */
+function drawPupils(g, { mood = "smile", turn = 0, look = [turn, 0], blink }) {
+  for (const side of (!blink && GENTLE_EYES[mood]) || [])
+    at(g, turn * 8 + side * EYES[0], EYES[1], () =>
+      clipped(g, oval(0, 0, 8.5, 10), () =>
+        at(g, look[0] * 2.6 - side * 0.6, look[1] * 2.6 + 0.6, () => {
+          fill(g, oval(0, 0, 7.2, 8.2), ["#1c0c08", "#2e1408", "#8a4a18"]);
+          fill(g, circle(-2.2, -3, 2.7), "#ffffff");
+          fill(g, circle(2.6, 2.8, 1.2), "#ffffffd0");
+        }),
+      ),
+    );
+}
+
 function drawCheeksAndNose(g, { turn = 0, stung = 0, sticky }) {
   for (const side of [-1, 1]) glow(g, turn * 6 + side * 30, 11, 12, "#ff6a5a", 0.8);
   if (sticky)
@@ -47,10 +66,13 @@ const head = animalHead("bear", {
   skull: SKULL,
   mask: oval(0, 19, 23, 18),
   nose: [8, 9],
-  eyes: [16, -9],
+  eyes: EYES,
   eyeSize: 1.12,
   mouthY: 21,
-  over: drawCheeksAndNose,
+  over(g, pose) {
+    drawPupils(g, pose);
+    drawCheeksAndNose(g, pose);
+  },
 });
 
 function drawStrawHat(g) {

@@ -15,6 +15,7 @@ import {
   tube,
 } from "../../kit/machine/index.mjs";
 import { DAY_BEAR, paw, sole } from "./bear.mjs";
+import { withPosts } from "./garden.mjs";
 import { LOOK } from "./meadow.mjs";
 import { sleeper } from "./sleeper.mjs";
 
@@ -32,10 +33,9 @@ function drawFullBelly(g) {
   stroke(g, oval(-4, 95, 6, 8), "#c08c48", 1.4);
   tube(g, svg("M196 88L226 62L250 70"), trousers, 30);
   sole(g, 258, 62, 8);
-  solid(g, svg("M66 84Q76 58 106 52Q150 22 192 50Q222 74 208 102Q200 113 170 113H96Q64 112 66 84Z"), fur, {
+  solid(g, svg("M66 84Q76 58 106 52Q150 22 192 50Q208 64 212 80Q240 82 272 82V113H96Q64 112 66 84Z"), fur, {
     texture: dungarees,
   });
-  tube(g, svg("M196 96L258 98"), trousers, 30);
   sole(g, 276, 90, 16);
   tube(g, svg("M96 88Q122 106 142 74"), fur, 22);
   paw(g, 146, 68);
@@ -45,5 +45,5 @@ function drawFullBelly(g) {
 export default function (art) {
   const look = { ...LOOK, ...sleeper(art, DAY_BEAR, drawFullBelly) };
   cabinet(art, look);
-  riskTable(art, look);
+  riskTable(art, { ...look, scenery: withPosts(look.scenery, 512, "#a8682c") });
 }

@@ -14,6 +14,7 @@ import {
   lighten,
   oval,
   polar,
+  radial,
   random,
   solid,
   stroke,
@@ -121,7 +122,7 @@ export function greatTrunk(g, x, y, bark, { flip = false } = {}) {
       stroke(g, ridge, alpha(index % 3 ? darken(bark, 0.5) : lighten(bark, 0.4), 0.45), next(1.5, 3.5));
     });
   const trunk = svg(
-    "M-110 0Q-58-24-56-130Q-48-330-74-470L-110-660H-20L0-520L36-660H96Q56-520 52-452Q110-492 250-496V-474Q120-462 50-392Q40-250 56-120Q62-26 118 2Q72 12 44-6Q14 20-22-2Q-60 14-110 0Z",
+    "M-110 0Q-58-24-56-130Q-48-330-74-470L-110-660H-20L0-520L36-660H96Q56-520 52-452Q120-496 290-502Q130-468 50-392Q40-250 56-120Q62-26 118 2Q72 12 44-6Q14 20-22-2Q-60 14-110 0Z",
   );
   groundShadow(g, x, y, 170);
   at(g, x, y, { flip }, () => solid(g, trunk, bark, { texture: ridges, depth: 20 }));
@@ -142,6 +143,36 @@ export function fence(g, x, y, width, height, colour = "#fff8e8") {
       }),
     ),
   );
+}
+
+/** A hollow in a trunk, and its tenant, which is drawn about the middle of the sill. */
+export function hollow(g, x, y, bark, drawTenant) {
+  solid(g, oval(x, y, 34, 48), radial(["#ffc850", "#7a3410", "#1c0c18"]), {
+    outline: lighten(bark, 0.25),
+    outlineWidth: 4,
+    depth: 0,
+  });
+  at(g, x, y + 46, drawTenant);
+}
+
+/** Adds to a scenery the two posts that hold up the risk table's board; their feet are at `ground`. */
+export const withPosts = (scenery, ground, colour) => (g) => {
+  scenery(g);
+  for (const x of [338, 1022]) {
+    groundShadow(g, x, ground - 1, 34);
+    solid(g, box(x - 11, 400, 22, ground - 400, [0, 0, 6, 6]), colour, { depth: 6 });
+  }
+};
+
+/** A hot-air balloon, striped like a bee, its envelope centred on (x, y). */
+export function balloon(g, x, y, radius) {
+  const stripes = () =>
+    [-30, 0, 28].forEach((level) => stroke(g, svg(`M-52 ${level}Q0 ${level + 16} 52 ${level}`), "#e8502c", 13));
+  at(g, x, y, { scale: radius / 50, rotate: 5 }, () => {
+    stroke(g, svg("M-14 58L-9 80M14 58L9 80"), "#7a4a26", 2);
+    solid(g, box(-12, 78, 24, 16, [2, 2, 6, 6]), "#b87434", { depth: 2 });
+    solid(g, svg("M-14 60C-24 40-50 28-50 0A50 50 0 0 1 50 0C50 28 24 40 14 60Z"), "#ffd83c", { texture: stripes });
+  });
 }
 
 export function windmill(g, x, y, height) {

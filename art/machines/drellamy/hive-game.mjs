@@ -39,9 +39,9 @@ const HIVE_SIZE = [200, 270];
 const CLOSED_HIVE = parentSprite(HIVE_SIZE, HIVE_FOOT, 2);
 const HIVE = parentSprite(HIVE_SIZE, HIVE_FOOT, 1);
 const SWARM = childSprite({ place: [80, 110], size: [240, 400], origin: HIVE_FOOT });
-const COMB = childSprite({ place: [82, 132], size: [220, 360], origin: HIVE_FOOT, density: 1.5 });
+const COMB = childSprite({ place: [82, 132], size: [220, 360], origin: HIVE_FOOT });
 /** The barrels show the same wasp, so it keeps close to the middle of its frame. */
-const WASP = childSprite({ place: [0, 0], size: [150, 140], origin: [12, 10], density: 2 });
+const WASP = childSprite({ place: [0, 0], size: [150, 140], origin: [12, 18], density: 2 });
 /** Where the game's label ends, and its level once it has risen. */
 const PRIZE = [-24, -204];
 
@@ -253,7 +253,13 @@ function drawHeading(g, setting) {
   const style = { ...plaqueStyle(setting), radius: 19, thickness: 3 };
   plaque(g, ...around(SCREEN.centre, 174, 380, 38), style);
   text(g, "TAP TO PICK. MIND THE WASP!", SCREEN.centre, 174, { size: 22, fill: THEME.cream });
-  title(g, "FIND THE HONEY!", SCREEN.centre, 112, { size: 62, arc: 1500, rim: "#fff6d8", rimWidth: 2.5 });
+  title(g, "FIND THE HONEY!", SCREEN.centre, 112, {
+    size: 62,
+    arc: 1500,
+    rim: "#fff6d8",
+    rimWidth: 2.5,
+    ...setting.look.lettering,
+  });
 }
 
 export function hiveGame(art, setting) {

@@ -6,6 +6,7 @@ import {
   darken,
   fill,
   lighten,
+  mix,
   oval,
   polar,
   polygon,
@@ -104,12 +105,17 @@ export function honeyJar(g, x, y, height, cloth = "#2f80e0") {
 
 /** A wooden dipper that points up from its grip at the origin; `load` (0..1) coats its head with honey. */
 export function dipper(g, length, load = 0) {
-  tube(g, svg(`M0 14V${-length}`), "#dba25c", 6);
-  [9, 13, 13, 9].forEach((half, ring) =>
-    solid(g, box(-half, ring * 7 - length - 14, 2 * half, 7, 3.5), "#dba25c", { depth: 1.5 }),
-  );
-  at(g, 0, -length, { scale: [1, load] }, () => {
-    runny(g, svg("M-15 2Q-18-18 0-18Q18-18 15 2Q14 6 14 14A4 4 0 0 1 6 14Q6 0 0 0Q-7 0-7 24A4.5 4.5 0 0 1-16 24Z"));
-    fill(g, oval(-6, -10, 4.5, 2.2, -25), "#ffffffd0");
+  const wood = "#dba25c";
+  tube(g, svg(`M0 14V${-length}`), wood, 6);
+  at(g, 0, -length, () => {
+    at(g, 0, 0, { scale: load }, () =>
+      runny(g, svg("M-17 2Q-19-18 0-18Q19-18 17 2Q16 14 2 17Q-8 18-9 28A4.5 4.5 0 0 1-18 28Q-15 14-17 2Z")),
+    );
+    [9, 13, 13, 9].forEach((half, ring) =>
+      solid(g, box(-half, ring * 7 - 14, 2 * half, 7, 3.5), mix(wood, "#ffb818", load), {
+        depth: 1.5,
+        outlineWidth: 0.8,
+      }),
+    );
   });
 }

@@ -4,6 +4,7 @@ import {
   box,
   circle,
   cloud,
+  emoji,
   fill,
   fir,
   foliage,
@@ -27,7 +28,19 @@ import {
   times,
 } from "../../kit/machine/index.mjs";
 import { DAY_BEAR } from "./bear.mjs";
-import { daisy, fence, greatTrunk, lupin, skep, skepTray, stump, sunflower, windmill } from "./garden.mjs";
+import {
+  balloon,
+  daisy,
+  fence,
+  greatTrunk,
+  hollow,
+  lupin,
+  skep,
+  skepTray,
+  stump,
+  sunflower,
+  windmill,
+} from "./garden.mjs";
 import { cell, drips, eachCell, hexagon, honeyJar } from "./honey.mjs";
 import { beeOnTrail } from "./insects.mjs";
 
@@ -42,7 +55,7 @@ function rainbow(g, x, y, radius) {
 }
 
 /** The sky and the land as far as the lawn, which begins at `lawn`. */
-function countryside(g, lawn) {
+function countryside(g, lawn, millX) {
   const band = (top) => [0, top, SCREEN.width, SCREEN.height - top];
   sky(g, [0, 0, SCREEN.width, lawn - 60], SUMMER_SKY);
   rays(g, 1190, 130, 620, { count: 16, colour: "#fffbd0", strength: 0.4 });
@@ -61,7 +74,7 @@ function countryside(g, lawn) {
     fir(g, t * SCREEN.width + next(-20, 20), lawn - next(50, 72), next(34, 56), { colour: "#2f9468" }),
   );
   hills(g, band(lawn - 84), "#a4dc48", { rise: 44, humps: 2, seed: 8 });
-  windmill(g, 1128, lawn - 40, 104);
+  windmill(g, millX, lawn - 40, 104);
   fence(g, 0, lawn + 14, SCREEN.width, 50);
   hills(g, band(lawn), "#6cc42e", { rise: 16, humps: 1.5, seed: 2 });
   glow(g, SCREEN.centre, lawn + 130, [620, 130], "#f4ff80", 0.55);
@@ -70,8 +83,9 @@ function countryside(g, lawn) {
 
 function oak(g, x, y) {
   greatTrunk(g, x, y, BARK);
+  hollow(g, x - 4, y - 290, BARK, () => emoji(g, "chipmunk", 0, 0, 70, { anchor: [0.5, 1], shadow: true }));
   [
-    [250, 40, 130, 62],
+    [236, 62, 110, 60],
     [-50, 96, 120, 96],
     [110, 62, 130, 78],
   ].forEach(([along, level, ...radii]) =>
@@ -102,7 +116,7 @@ function sunflowers(g, y) {
 }
 
 function meadow(g) {
-  countryside(g, 478);
+  countryside(g, 478, 1128);
   oak(g, 76, 612);
   rope(
     g,
@@ -153,9 +167,12 @@ function meadow(g) {
 
 /** The bonus game's place. Its lawn is clear for the hives and barrels. */
 function apiary(g) {
-  countryside(g, 470);
-  oak(g, 96, 590);
+  countryside(g, 470, 272);
+  balloon(g, 690, 256, 36);
+  oak(g, 84, 570);
+  foliage(g, 84, 548, 150, 62, { colour: "#3f9e2c", leafSize: 30, seed: 4 });
   sunflowers(g, 690);
+  foliage(g, 1300, 700, 116, 44, { leafSize: 30 });
   beeOnTrail(g, [
     [1220, 380],
     [1160, 330],

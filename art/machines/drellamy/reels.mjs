@@ -2,11 +2,13 @@
 import {
   at,
   bonusSymbol,
+  capsule,
   circle,
   fill,
   leaf,
   oval,
   plainSymbol,
+  radial,
   solid,
   stroke,
   svg,
@@ -38,6 +40,33 @@ function drawRaspberry(g) {
       }),
     );
   });
+}
+
+function drawButterfly(g) {
+  const edge = "#232a8c";
+  const wing = (shape, colours, spots) => {
+    const markings = () => {
+      stroke(g, shape, edge, 8);
+      for (const spot of spots) fill(g, circle(...spot), "#ffffff");
+    };
+    solid(g, shape, radial(colours, { x: 0, reach: 1 }), { texture: markings, depth: 0 });
+  };
+  for (const flip of [false, true])
+    at(g, 0, 0, { flip }, () => {
+      wing(svg("M2 4Q46-4 42 28Q38 50 18 44Q4 34 2 4Z"), ["#e8b8ff", "#9a58f0"], [[25, 27, 6]]);
+      wing(
+        svg("M2 0Q12-42 42-44Q58-42 51-20Q44 12 2 8Z"),
+        ["#c8f8ff", "#38b8ff", "#1870e8"],
+        [
+          [38, -28, 6],
+          [34, -12, 3.6],
+        ],
+      );
+      stroke(g, svg("M2-26Q4-42 14-47"), edge, 3);
+      fill(g, circle(14, -47, 3.4), edge);
+    });
+  solid(g, capsule(0, -12, 7, 0, 28, 4), "#4a3888");
+  solid(g, circle(0, -22, 8.5), "#4a3888");
 }
 
 function drawLadybird(g) {
@@ -76,9 +105,9 @@ const bearSymbol = (pose, colour) =>
   topSymbol((g) => portrait(g, DAY_BEAR, pose, 0, 7, 82), { shape: hexagon(0, 0, 62), colour });
 
 export const SYMBOLS = {
-  1: plainSymbol("four-leaf-clover", { size: 92 }),
+  1: plainSymbol("four-leaf-clover", { size: 104 }),
   2: plainSymbol(drawRaspberry),
-  3: plainSymbol("butterfly", { size: 98, rotate: 10, filter: "hue-rotate(215deg) saturate(1.3) brightness(1.35)" }),
+  3: plainSymbol(drawButterfly, { rotate: 12 }),
   4: plainSymbol(drawLadybird),
   5: plainSymbol((g) => sunflowerHead(g, 0, 0, 53)),
   6: plainSymbol((g) => honeyJar(g, 0, 52, 104)),

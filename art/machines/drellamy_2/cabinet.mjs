@@ -14,6 +14,7 @@ import {
   tube,
 } from "../../kit/machine/index.mjs";
 import { NIGHT_BEAR, paw, sole } from "../drellamy/bear.mjs";
+import { withPosts } from "../drellamy/garden.mjs";
 import { honeyJar } from "../drellamy/honey.mjs";
 import { sleeper } from "../drellamy/sleeper.mjs";
 import { LOOK } from "./lakeside.mjs";
@@ -50,5 +51,5 @@ function drawBed(g) {
 export default function (art) {
   const look = { ...LOOK, ...sleeper(art, NIGHT_BEAR, drawBed) };
   cabinet(art, look);
-  riskTable(art, look);
+  riskTable(art, { ...look, scenery: withPosts(look.scenery, 528, "#d8d2ec") });
 }

@@ -10,7 +10,7 @@ export default function (art) {
   lobbyIcon(art, {
     ...LOOK,
     name: "Drellamy\nNights",
-    lettering: { size: 38, leading: 0.86, arc: undefined, fill: ["#ffffff", "#d8ecff", "#8ab8ff"], outline: "#241468" },
+    lettering: { ...LOOK.lettering, size: 38, leading: 0.86, arc: undefined },
     frame: { ...LOOK.frame, ornament: (g, outer) => birchPoles(g, outer, 10) },
     background(g) {
       sky(g, POSTER, NIGHT_SKY, { stars: 50 });

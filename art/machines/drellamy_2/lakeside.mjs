@@ -5,7 +5,6 @@ import {
   box,
   circle,
   cloud,
-  emoji,
   fill,
   fir,
   foliage,
@@ -31,7 +30,7 @@ import {
   water,
 } from "../../kit/machine/index.mjs";
 import { NIGHT_BEAR } from "../drellamy/bear.mjs";
-import { greatTrunk } from "../drellamy/garden.mjs";
+import { greatTrunk, hollow } from "../drellamy/garden.mjs";
 import {
   fireflies,
   garland,
@@ -40,12 +39,14 @@ import {
   LAMPLIGHT,
   lantern,
   mapleLeaf,
+  owl,
   pumpkin,
   toadstool,
   trestle,
 } from "./orchard.mjs";
 
 export const NIGHT_SKY = ["#0c0c40", "#2c2488", "#7a48b8", "#e88ab0"];
+const BARK = "#5a3858";
 const AUTUMN = ["#e8621c", "#c8342c", "#f09a1c"];
 
 export function fullMoon(g, x, y, radius) {
@@ -67,7 +68,7 @@ function lake(g, bank, moonX) {
   const next = random("shore");
   sky(g, [0, 0, SCREEN.width, shore], NIGHT_SKY, { stars: 190 });
   fullMoon(g, moonX, 168, 58);
-  cloud(g, moonX + 60, 236, 170, { colour: "#7868c8" });
+  cloud(g, moonX - 70, 238, 140, { colour: "#7868c8" });
   mountains(g, [-60, shore - 120, SCREEN.width + 120, 120], "#4a3c9c", { peaks: 7, snow: "#c8c0f8", seed: 11 });
   times(58, (_, t) => fir(g, t * SCREEN.width + next(-10, 10), shore + 8, next(34, 72), { colour: "#1c2c68" }));
   water(g, [0, shore, SCREEN.width, 140], "#3444b0");
@@ -76,8 +77,8 @@ function lake(g, bank, moonX) {
       opacity: 0.8 - t * 0.4,
     }),
   );
-  hills(g, [0, bank, SCREEN.width, SCREEN.height - bank], "#22706c", { rise: 20, humps: 2, seed: 6 });
-  glow(g, SCREEN.centre, bank + 120, [640, 130], "#ffc060", 0.42);
+  hills(g, [0, bank, SCREEN.width, SCREEN.height - bank], "#14685c", { rise: 20, humps: 2, seed: 6 });
+  glow(g, SCREEN.centre, bank + 120, [640, 130], "#a8e858", 0.45);
   grass(g, [0, bank + 22, SCREEN.width, SCREEN.height - bank], { colour: "#2c8c78", size: 17 });
   times(34, () =>
     mapleLeaf(g, next(SCREEN.width), next(bank + 40, SCREEN.height), next(14, 22), next(360), next.pick(AUTUMN)),
@@ -86,20 +87,15 @@ function lake(g, bank, moonX) {
 
 /** A maple at the right-hand edge, with an owl on its bough. */
 function maple(g, x, y) {
-  greatTrunk(g, x, y, "#5a3858", { flip: true });
+  greatTrunk(g, x, y, BARK, { flip: true });
   [
-    [-250, 30, 130, 60],
+    [-236, 66, 110, 62],
     [50, 96, 120, 96],
     [-100, 52, 130, 70],
   ].forEach(([along, level, ...radii], index) =>
     foliage(g, x + along, level, ...radii, { colour: AUTUMN[index], leafSize: 32, seed: along }),
   );
-  solid(g, oval(x + 2, y - 290, 34, 48), radial(["#ffc850", "#7a3410", "#1c0c18"]), {
-    outline: "#8a6080",
-    outlineWidth: 4,
-    depth: 0,
-  });
-  emoji(g, "owl", x + 2, y - 244, 74, { anchor: [0.5, 1], shadow: true });
+  hollow(g, x + 2, y - 290, BARK, () => at(g, 0, -32, { scale: 0.62 }, owl));
 }
 
 function bulrushes(g, x, y) {
@@ -115,6 +111,18 @@ function bulrushes(g, x, y) {
       solid(g, box(-6.5, -height, 13, 42, 6.5), "#9a5a3c", { depth: 3 });
     }),
   );
+}
+
+function rowingBoat(g, x, y) {
+  at(g, x, y, () => {
+    glow(g, 34, 14, [60, 16], LAMPLIGHT, 0.7, "screen");
+    stroke(g, svg("M44-18V-70Q44-78 30-76"), "#3a2438", 3);
+    lantern(g, 30, -76, 12, "#ffb83c");
+    solid(g, svg("M-60-22Q0-10 62-26Q52 2 30 4H-38Q-56-2-60-22Z"), "#b0485a", {
+      texture: () => stroke(g, svg("M-60-18Q0-6 62-22"), "#f4e4c4", 6),
+    });
+    fill(g, oval(-2, 5, 66, 3), "#a8b8ff90");
+  });
 }
 
 function toadstoolRing(g, x, y) {
@@ -148,10 +156,10 @@ function lakeside(g) {
 
 /** The bonus game's place. Its bank is clear for the hives and barrels. */
 function apiary(g) {
-  lake(g, 500, 262);
+  lake(g, 500, 290);
   maple(g, 1300, 600);
-  garland(g, [-10, 214], [400, 250], 4, 19);
-  garland(g, [966, 250], [1250, 190], 3, 19);
+  garland(g, [-20, 150], [1256, 170], 13, 18);
+  rowingBoat(g, 250, 462);
   bulrushes(g, 56, 570);
   pumpkinPatch(g, 1290, 740);
   toadstoolRing(g, 1110, 760);
@@ -213,7 +221,8 @@ export const LOOK = {
   scenery: lakeside,
   frame: { material: "wood", colour: "#5c3494", trim: GOLD, ornament: drawPolesAndLights },
   reels: { colour: "#34389c", shade: "#12103e", texture: drawStars },
-  indicators: "round",
+  lettering: { fill: ["#ffffff", "#d8ecff", "#8ab8ff"], outline: "#241468" },
+  indicators: "diamond",
   well: ["#0a0824", "#241c5c"],
   cloth: "#2a348c",
 };

@@ -1,4 +1,4 @@
-// What stands and shines by the lake at night: painted hives, lanterns, toadstools and fireflies.
+// What stands and shines by the lake at night: painted hives, lanterns, toadstools, fireflies and the owl.
 import {
   alpha,
   at,
@@ -84,7 +84,7 @@ export function lantern(g, x, y, radius, colour) {
 /** Lanterns on a cord that sags between two points. */
 export function garland(g, [x, y], [toX, toY], count, radius) {
   const colours = ["#ff8a2a", "#ff5a9a", "#ffd23c", "#5adcc8"];
-  const point = (t) => [lerp(x, toX, t), lerp(y, toY, t) + hump(t) * Math.abs(toX - x) * 0.14];
+  const point = (t) => [lerp(x, toX, t), lerp(y, toY, t) + hump(t) * Math.abs(toX - x) * 0.08];
   stroke(g, curve(times(9, (_, t) => point(t))), "#d8b488", 2);
   times(count, (index) => lantern(g, ...point((index + 0.5) / count), radius, colours[index % colours.length]));
 }
@@ -161,4 +161,33 @@ export function mapleLeaf(g, x, y, size, rotate, colour = "#f0561e") {
       depth: 4,
     });
   });
+}
+
+/** An owl about the origin, 100 high. */
+export function owl(g) {
+  const feathers = "#a874dc";
+  for (const side of [-1, 1]) solid(g, oval(side * 14, 47, 10, 5), "#ffb020", { depth: 0 });
+  solid(g, svg("M-36-50Q-24-40-12-40H12Q24-40 36-50Q42-30 39-14Q52 46 0 46Q-52 46-39-14Q-42-30-36-50Z"), feathers);
+  fill(g, oval(0, 22, 23, 22), "#f4e4ff");
+  stroke(g, svg("M-15 16q5 7 10 0q5 7 10 0q5 7 10 0M-10 28q5 7 10 0q5 7 10 0"), feathers, 2);
+  for (const side of [-1, 1]) {
+    solid(g, oval(side * 37, 17, 10, 24, side * 8), darken(feathers, 0.25));
+    solid(g, circle(side * 17, -16, 18), "#fffaf0", { depth: 2, outline: darken(feathers, 0.5) });
+    fill(g, circle(side * 16, -15, 11), ["#f08a0c", "#ffd83c"]);
+    fill(g, circle(side * 16, -15, 7), "#1c1020");
+    fill(g, circle(side * 16 - 3, -19, 3), "#ffffff");
+  }
+  solid(
+    g,
+    polygon(
+      [
+        [-7, -7],
+        [7, -7],
+        [0, 9],
+      ],
+      3,
+    ),
+    "#ffb020",
+    { depth: 1.5 },
+  );
 }

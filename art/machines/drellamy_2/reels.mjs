@@ -4,14 +4,11 @@ import {
   bonusSymbol,
   box,
   circle,
-  darken,
   face,
   fill,
   glow,
   GOLD,
-  oval,
   plainSymbol,
-  polygon,
   radial,
   solid,
   stroke,
@@ -25,7 +22,7 @@ import {
 } from "../../kit/machine/index.mjs";
 import { NIGHT_BEAR, portrait } from "../drellamy/bear.mjs";
 import { littleBee } from "../drellamy/insects.mjs";
-import { hiveHouse, mapleLeaf, pumpkin, toadstool } from "./orchard.mjs";
+import { hiveHouse, mapleLeaf, owl, pumpkin, toadstool } from "./orchard.mjs";
 
 /** A pale edge lifts the symbols off the dark reels. */
 const MOONLIT = { outline: "#fff4dc" };
@@ -63,34 +60,6 @@ function drawFireflyJar(g) {
   solid(g, box(-28, -48, 56, 17, 5), GOLD, { depth: 2 });
 }
 
-function drawOwl(g) {
-  const feathers = "#a874dc";
-  for (const side of [-1, 1]) solid(g, oval(side * 14, 47, 10, 5), "#ffb020", { depth: 0 });
-  solid(g, svg("M-36-50Q-24-40-12-40H12Q24-40 36-50Q42-30 39-14Q52 46 0 46Q-52 46-39-14Q-42-30-36-50Z"), feathers);
-  fill(g, oval(0, 22, 23, 22), "#f4e4ff");
-  stroke(g, svg("M-15 16q5 7 10 0q5 7 10 0q5 7 10 0M-10 28q5 7 10 0q5 7 10 0"), feathers, 2);
-  for (const side of [-1, 1]) {
-    solid(g, oval(side * 37, 17, 10, 24, side * 8), darken(feathers, 0.25));
-    solid(g, circle(side * 17, -16, 18), "#fffaf0", { depth: 2, outline: darken(feathers, 0.5) });
-    fill(g, circle(side * 16, -15, 11), ["#f08a0c", "#ffd83c"]);
-    fill(g, circle(side * 16, -15, 7), "#1c1020");
-    fill(g, circle(side * 16 - 3, -19, 3), "#ffffff");
-  }
-  solid(
-    g,
-    polygon(
-      [
-        [-7, -7],
-        [7, -7],
-        [0, 9],
-      ],
-      3,
-    ),
-    "#ffb020",
-    { depth: 1.5 },
-  );
-}
-
 function drawMoon(g) {
   solid(g, circle(0, -2, 38), radial(["#fffef0", "#ffee9c", "#f5c84c"], { x: 0.4, y: 0.36, reach: 0.7 }), { depth: 4 });
   for (const side of [-1, 1]) glow(g, side * 23, 8, 12, "#ff6a7a", 0.8);
@@ -115,7 +84,7 @@ export const SYMBOLS = {
   3: plainSymbol((g) => toadstool(g, 0, 46, 94, "#30c8f0"), MOONLIT),
   4: plainSymbol((g) => pumpkin(g, 0, 46, 106), MOONLIT),
   5: plainSymbol(drawFireflyJar, { ...MOONLIT, halo: "#c8ff6a" }),
-  6: plainSymbol(drawOwl, MOONLIT),
+  6: plainSymbol(owl, MOONLIT),
   7: bearSymbol({ mood: "grin" }, THEME.teal),
   33: wildSymbol(drawMoon, { colour: THEME.pink }),
   77: bonusSymbol(drawHive, { colour: THEME.orange }),

@@ -1,0 +1,170 @@
+// The bonus game's scene: the devil's store-room, its bench of barrels, and what the barrels hold.
+import {
+  around,
+  at,
+  barrel,
+  box,
+  BRONZE,
+  fill,
+  flame,
+  glow,
+  GOLD_TEXT,
+  grain,
+  groundShadow,
+  hump,
+  lerp,
+  lightShafts,
+  oval,
+  planks,
+  plaque,
+  polygon,
+  random,
+  rays,
+  rim,
+  rivet,
+  rope,
+  SCREEN,
+  screenPoint,
+  solid,
+  svg,
+  text,
+  THEME,
+  times,
+  tube,
+  vignette,
+  WHOLE_SCREEN,
+} from "../../kit/machine/index.mjs";
+import { brewKettle, hopGarland, LOOK, moonlitGrate, stoneRoom, vault } from "./cellar.mjs";
+import { bottle, caskHead, crateOfBottles, stewPan, tankard } from "./wares.mjs";
+
+/** The barrels stand on the bench at these points. */
+export const BARREL_PLACES = times(5, (index) => screenPoint(-0.35 + 0.15 * index, 0.35));
+export const BARREL_HEIGHT = 126;
+const FLOOR_LINE = 548;
+const FIGURE_ROWS = [0.761, 0.69, 0.623];
+
+/** The game writes red captions on the pale cards and white figures in the dark wells. */
+function drawTallyBoard(g) {
+  const board = [250, 148, 304, 178];
+  for (const x of [290, 514])
+    rope(
+      g,
+      [
+        [x, 70],
+        [x, 156],
+      ],
+      7,
+    );
+  solid(g, box(...board, 10), "#7a421c", {
+    texture: () => planks(g, board, { colour: "#7a421c", size: 44.5 }),
+    shadow: { blur: 12, y: 6 },
+  });
+  rim(g, ...board, { radius: 10, thickness: 5, metal: BRONZE });
+  for (const height of FIGURE_ROWS) {
+    solid(g, box(...around(...screenPoint(-0.47, height), 112, 34), 6), ["#ffffff", "#fff2d0"], {
+      depth: 2,
+      shadow: true,
+    });
+    plaque(g, ...around(...screenPoint(-0.28, height), 150, 38), { fill: LOOK.well, metal: BRONZE, thickness: 3 });
+  }
+}
+
+function drawBench(g) {
+  const top = BARREL_PLACES[0][1];
+  const front = [336, top + 6, 616, 26];
+  groundShadow(g, 644, 618, 370, 0.7);
+  for (const x of [392, 644, 896])
+    tube(g, svg(`M${x - 30} 612L${x + 20} ${top + 24}M${x + 30} 612L${x - 20} ${top + 24}`), "#6e3c1c", 17);
+  solid(
+    g,
+    polygon([
+      [352, top - 18],
+      [936, top - 18],
+      [952, top + 6],
+      [336, top + 6],
+    ]),
+    "#b87838",
+    { depth: 2 },
+  );
+  solid(g, box(...front, 4), "#8a4e22", { texture: () => grain(g, front, "#8a4e22"), shadow: true });
+  for (const [x] of BARREL_PLACES) {
+    groundShadow(g, x, top - 4, 52, 0.6);
+    rivet(g, x, top + 19, 4, "#f0b428");
+  }
+}
+
+/** The furnace that the devil came out of. */
+function drawFurnace(g) {
+  glow(g, 820, 470, 380, "#ff4a14");
+  glow(g, 820, 470, 240, "#ffc040", 0.9);
+  const next = random("embers");
+  times(9, (index, t) => flame(g, lerp(660, 980, t), FLOOR_LINE + 10, 170 + hump(t) * 90 + next(30), index * 0.37));
+  times(30, () => glow(g, next(660, 980), next(150, 380), next(3, 7), "#ffd060"));
+}
+
+export function storeRoom(g) {
+  stoneRoom(g, FLOOR_LINE);
+  vault(g, 820, 118, 186, FLOOR_LINE, drawFurnace);
+  moonlitGrate(g, 1142, 200, 50);
+  groundShadow(g, 1220, 592, 190);
+  caskHead(g, 1146, 512, 80, "IV");
+  caskHead(g, 1306, 512, 80, "V");
+  caskHead(g, 1226, 374, 80, "VI");
+  lightShafts(g, 1142, 200, 520, { colour: "#a8d4ff", degrees: -12, spread: 22, strength: 0.2 });
+  groundShadow(g, 116, 596, 130);
+  brewKettle(g, 116, 596, 214);
+  glow(g, 800, 620, [480, 130], "#ff7a28", 0.5, "screen");
+  drawBench(g);
+  drawTallyBoard(g);
+  planks(g, [0, 0, SCREEN.width, 88], { colour: "#5c3018", size: 44 });
+  for (const start of [0, 1030])
+    hopGarland(
+      g,
+      times(11, (_, t) => [start + t * 336, 88 + hump(t) * 20]),
+    );
+  glow(g, 294, 610, 190, "#ffb850", 0.55, "screen");
+  groundShadow(g, 294, 744, 70);
+  barrel(g, 294, 748, 106);
+  groundShadow(g, 420, 738, 66);
+  crateOfBottles(g, 420, 738, 104);
+  groundShadow(g, 1090, 738, 40);
+  bottle(g, 1078, 738, 70);
+  bottle(g, 1108, 744, 70, "#a85414");
+  vignette(g, WHOLE_SCREEN, 0.5);
+}
+
+/** A closed barrel on (x, y), with a question mark branded on it. */
+export function mysteryBarrel(g, x, y) {
+  barrel(g, x, y, BARREL_HEIGHT, { colour: "#c47c34" });
+  text(g, "?", x, y - BARREL_HEIGHT * 0.46, { size: 48, fill: GOLD_TEXT, outline: "#4a200a" });
+}
+
+/** By frame name. Each stands on the origin. */
+export const PRIZES = {
+  Tavvish_bonus_yashik: (g) => crateOfBottles(g, 0, 0, 96),
+  Tavvish_butilka: (g) => {
+    bottle(g, -18, 0, 112);
+    tankard(g, 18, 0, 58);
+  },
+  Tavvish_kastrulya: (g) => stewPan(g, 0, 0, 104),
+};
+
+/** A prize on a stand about the origin. The game writes its multiplier just right of the middle, after the "x". */
+export function prizeOnStand(g, prize) {
+  glow(g, 0, -78, 66, "#ffe066");
+  rays(g, 0, -78, 66);
+  at(g, 0, -26, prize);
+  plaque(g, -46, -28, 98, 29, { fill: LOOK.well, radius: 10, thickness: 3 });
+  text(g, "x", -11, -13, { size: 25, fill: THEME.yellow });
+}
+
+/** An upset tankard under a red cross, standing on the origin. */
+export function lossSign(g) {
+  const board = [-50, -124, 100, 84];
+  fill(g, oval(0, -5, 46, 6), "#e8a020c0");
+  tube(g, svg("M0-6V-50"), "#8a5028", 10);
+  solid(g, box(...board, 8), "#f4e4c0", { shadow: true });
+  at(g, 0, -94, { rotate: 150 }, () => tankard(g, -2, 20, 44));
+  tube(g, svg("M-24-114L24-74M24-114L-24-74"), "#e82020", 7);
+  text(g, "EMPTY", 0, -55, { size: 24, fill: "#c81818", outline: false });
+}

@@ -20,7 +20,7 @@ import {
   times,
 } from "../../kit/machine/index.mjs";
 
-export const BANANA_YELLOW = "#ffd52e";
+const BANANA_YELLOW = "#ffd52e";
 
 /** A monkey of this colouring; `dress` adds the puppet's options for its clothes. */
 export function monkeyCharacter({ fur, pale, iris, ruff }, dress) {

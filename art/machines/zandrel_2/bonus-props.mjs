@@ -60,7 +60,7 @@ import {
 } from "./temple.mjs";
 
 export const SEGMENT = { width: 24, height: 59 };
-export const CORD = "#f0506c";
+const CORD = "#f0506c";
 export const DOOR = { width: 190, height: 250 };
 export const DOOR_PLACES = [-0.33, 0.325].map((along) => screenPoint(along, 0.33));
 /** The top of the altar on which the monkey stands in the super game. */

@@ -22,7 +22,7 @@ import {
 import { monkeyCharacter } from "../zandrel/monkey.mjs";
 
 const VEST = "#12a8a0";
-export const CAP_RED = "#ee3440";
+const CAP_RED = "#ee3440";
 
 /** A spotted cap whose rim is centred on the origin, 100 units wide. */
 export function mushroomCap(g, colour = CAP_RED) {

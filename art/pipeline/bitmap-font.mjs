@@ -1,5 +1,6 @@
 // Writes a font in the BMFont text format, with every printable ASCII character.
-import { crop, pack, visibleBox } from "./bitmap.mjs";
+import { crop, visibleBox } from "./bitmap.mjs";
+import { pack } from "./packer.mjs";
 import { rasterise } from "./raster.mjs";
 
 const PRINTABLE = Array.from({ length: 95 }, (_, index) => String.fromCharCode(32 + index));

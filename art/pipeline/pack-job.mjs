@@ -1,5 +1,5 @@
 // Job: packs rendered frames into one sheet, a texture with its property list.
-import { pack } from "./bitmap.mjs";
+import { pack } from "./packer.mjs";
 import { integer, plist, real } from "./plist.mjs";
 import { encodePng } from "./png.mjs";
 import { readBitmap, writeFile, writeManifest } from "./store.mjs";

@@ -7,41 +7,60 @@ import {
   circle,
   clipped,
   drawSymbol,
+  emoji,
   fill,
-  glow,
   GOLD,
+  groundShadow,
   grown,
   innerShadow,
   lamp,
   ornateFrame,
   plaque,
-  polar,
   radial,
   rays,
-  reelField,
-  ribbon,
   rim,
   SILVER,
   solid,
   sparkle,
   star,
   stroke,
+  sun,
   text,
   THEME,
-  times,
   title,
 } from "../../kit/machine/index.mjs";
 import { EXIT, legendEntries, reelWindows, ringAreas, ringCells } from "./fever-kit.mjs";
 import { fruitPerson, iceCube, strawberry } from "./fruit-folk.mjs";
-import { awning, bareParlour, BERRY_WELL, CANDY_FRAME, candyStripes, LOOK, PINK, served } from "./parlour.mjs";
+import {
+  awning,
+  bareParlour,
+  BERRY_WELL,
+  CANDY_FRAME,
+  candyStripes,
+  LOOK,
+  PINK,
+  seaView,
+  served,
+  shelf,
+} from "./parlour.mjs";
 import { SYMBOLS } from "./reels.mjs";
-import { cone, soda, sprinkles, sundae } from "./treats.mjs";
+import { cone, soda, sprinkles, sundae, sweetJar, syrupBottle } from "./treats.mjs";
 
 const WELL = [107, 87];
 const CANDY_LETTERS = { fill: ["#ffffff", "#ffd6e6", "#ff7ab0"], outline: "#8a0c40", rim: "#ffffff" };
 
 function drawSurroundings(g) {
   bareParlour(g);
+  seaView(g, [32, 158, 138, 200], (horizon) => {
+    sun(g, 128, 210, 16);
+    emoji(g, "sailboat", 92, horizon + 22, 60, { anchor: [0.5, 1] });
+  });
+  at(g, 1214, 236, () => syrupBottle(g, "#f0284a", "cherries"));
+  at(g, 1264, 236, () => syrupBottle(g, "#ffd21e", "lemon"));
+  at(g, 1314, 236, () => syrupBottle(g, "#8a3cd8", "grapes"));
+  at(g, 1226, 352, () => sweetJar(g, 1));
+  emoji(g, "cupcake", 1298, 353, 60, { anchor: [0.5, 1], shadow: true });
+  for (const level of [236, 352]) shelf(g, 1264, level, 164);
   awning(g, [-8, 30, 1382, 92], 25);
   const cheering = {
     mood: "grin",
@@ -53,16 +72,17 @@ function drawSurroundings(g) {
     ],
     props: [cone],
   };
-  served(g, 64, 618, 1.5, () => soda(g, "#ff5a8c", "strawberry"));
-  fruitPerson(g, strawberry, cheering, 106, 742, { scale: 1.02 });
+  served(g, 160, 606, 1.05, () => soda(g, "#ff5a8c", "strawberry"));
+  fruitPerson(g, strawberry, cheering, 100, 752, { scale: 0.98 });
   served(g, 1276, 640, 1.7, sundae);
-  at(g, 1240, 706, { rotate: 6 }, () => iceCube(g, { mood: "grin", turn: -0.6 }));
+  groundShadow(g, 1238, 748, 58, 0.35);
+  at(g, 1240, 706, () => iceCube(g, { mood: "grin", turn: -0.6 }));
 }
 
 function drawWells(g) {
   for (const { symbol, centre } of ringCells(BOARD)) {
     const well = box(...around(...centre, ...WELL), 16);
-    fill(g, well, radial(symbol === EXIT ? ["#7a1c58", "#40082c"] : ["#2aa8a8", "#0c5c70"], { reach: 0.62 }));
+    fill(g, well, radial(symbol === EXIT ? ["#7a1c58", "#40082c"] : ["#1c8c98", "#08445c"], { reach: 0.62 }));
     innerShadow(g, well, "#02202cb0", 7, 0, 3);
     stroke(g, well, SILVER, 2.5);
   }
@@ -91,7 +111,12 @@ function drawReelHousing(g) {
 }
 
 function drawLegend(g) {
-  text(g, "THE LIGHT PAYS WHEN IT MATCHES A REEL", 683, 517, { size: 23, fill: "#ffffff", outline: "#8a0c40" });
+  text(g, "THE LIGHT PAYS WHEN IT MATCHES A REEL", 683, 517, {
+    size: 23,
+    fill: "#8a0c40",
+    outline: "#ffffff",
+    depth: 0,
+  });
   for (const { symbol, x } of legendEntries(BOARD)) {
     solid(g, box(x - 43, 540, 86, 102, 16), "#fffaf4", { outline: "#c04878", depth: 4, shadow: true });
     drawSymbol(g, symbol, x, 573, 70);
@@ -111,8 +136,8 @@ function drawBackground(g) {
 
 function drawLight(g) {
   const area = around(0, 0, ...WELL);
-  stroke(g, box(...area, 16), "#ffe680", 14, { blur: 6 });
-  fill(g, box(...area, 16), radial(["#ffffff", "#fff6a8", "#ffc21e"], { reach: 0.62 }));
+  stroke(g, box(...area, 16), "#fff8a0", 24, { blur: 6 });
+  fill(g, box(...area, 16), radial(["#ffffff", "#ffffe0", "#fff04a"], { reach: 0.62 }));
   rim(g, ...grown(area, 4), { radius: 19, thickness: 7, metal: GOLD });
   alongEdge(grown(area, -1), 21, (x, y) => lamp(g, x, y, 3.4));
 }
@@ -124,8 +149,8 @@ function drawExit(g) {
 }
 
 function drawTitle(g) {
-  title(g, "PELLOWIN", -82, 0, { size: 58, ...CANDY_LETTERS });
-  title(g, "FEVER", 140, 0, { size: 58, rim: "#ffffff", rotate: -5 });
+  title(g, "PELLOWIN", -84, 0, { size: 56, ...CANDY_LETTERS });
+  title(g, "FEVER", 140, 0, { size: 56, rim: "#ffffff", rotate: -5 });
   sparkle(g, 214, -24, 14);
 }
 
@@ -154,7 +179,7 @@ const dress = (code, cell, reel) => ({
 
 export const BOARD = {
   ring: { bottomLeft: [-0.526, 0.082], topRight: [0.525, 0.826], pitch: [0.15, 0.124] },
-  reels: { across: [-0.233, -0.016, 0.205], height: 0.498, width: 148 },
+  reels: { across: [-0.233, -0.016, 0.205], height: 0.498, width: 148, symbolSize: 124 },
   legend: { across: [-0.372, -0.246, -0.121, 0.005, 0.13, 0.254, 0.38], height: 0.225 },
   attempts: [
     [-0.39, 0.7],
@@ -174,7 +199,7 @@ export const BOARD = {
     draw: (g) => at(g, 0, 6, drawTitle),
   },
   exit: { frame: "Pellowin_bonus_EXIT.png", draw: drawExit },
-  mark: { frame: "Pellowin_bonus_kvadratik.png", size: [150, 130], draw: drawLight },
+  mark: { frame: "Pellowin_bonus_kvadratik.png", size: [164, 144], draw: drawLight },
   symbols: [
     dress(1, 3, 7),
     dress(2, 5, 5),

@@ -1,7 +1,8 @@
 // The fever game of both Pellowin machines: where its parts lie, and the frames that the game asks for.
 //
 // A board describes one machine's game. Its places are the game's own, in screen heights; see Classes/bonus/FeverBonus.h.
-//   ring { bottomLeft, topRight, pitch }, reels { across, height, width }, legend { across, height }, attempts: places
+//   ring { bottomLeft, topRight, pitch }, reels { across, height, width, symbolSize }, legend { across, height }
+//   attempts: the two places of the attempts left
 //   background, exit, title, drums, mark: each { frame, draw } and, where the game fixes them, a size and a place
 //   symbols: for each symbol from the cheapest up, { symbol, cellFrame, reelFrame }
 //   drawCell(g, symbol), drawAttempts(g, count), drawPay(g, multiplier), drawRingCell(g, draw, lit)
@@ -35,7 +36,7 @@ const [LAST_COLUMN, TOP_ROW] = [7, 6];
 
 /** Any higher, and the next symbol on a reel would peep in. */
 const WINDOW_HEIGHT = 176;
-const REEL_SYMBOL_SIZE = 124;
+
 const CELL_FRAME = [118, 98];
 const ATTEMPTS_FRAME = [96, 96];
 const PAY_FRAME = [92, 38];
@@ -84,13 +85,14 @@ export const legendEntries = ({ legend, symbols }) =>
 const glassOf = (window) => box(...window, 10);
 const shadeWindow = (g, window) => innerShadow(g, glassOf(window), "#1a0418c0", 12, 0, 3);
 
-export function centredFrame(art, name, size, draw, options) {
-  art.bonus.frame(name, ...size, (g, width, height) => at(g, width / 2, height / 2, draw), options);
+export function centredFrame(art, name, size, draw) {
+  art.bonus.frame(name, ...size, (g, width, height) => at(g, width / 2, height / 2, draw));
 }
 
 /** Declares all the frames of a board's game. */
 export function feverGame(art, board) {
   const { background, drums, exit, mark, title } = board;
+  const { symbolSize } = board.reels;
   backdrop(art, art.bonus, background.frame, WHOLE_SCREEN, (g) => {
     background.draw(g);
     for (const window of reelWindows(board)) {
@@ -105,7 +107,7 @@ export function feverGame(art, board) {
   centredFrame(art, title.frame, title.size, title.draw);
   board.symbols.forEach(({ symbol, cellFrame, reelFrame }, index) => {
     centredFrame(art, cellFrame, CELL_FRAME, (g) => board.drawCell(g, symbol));
-    centredFrame(art, reelFrame, [REEL_SYMBOL_SIZE, REEL_SYMBOL_SIZE], (g) => symbol(g, 0));
+    centredFrame(art, reelFrame, [symbolSize, symbolSize], (g) => drawSymbol(g, symbol, 0, 0, symbolSize));
     centredFrame(art, `Pellowin_bonus_x${PAYS[index]}.png`, PAY_FRAME, (g) => board.drawPay(g, PAYS[index]));
   });
   times(3, (index) =>
@@ -113,20 +115,20 @@ export function feverGame(art, board) {
   );
 }
 
-/** The game as it stands with the light on `litCell` and these symbols on the reels. */
+/** The game, less its title, with the light on `litCell` and these symbols on the reels. */
 function drawGame(g, board, litCell, results) {
   board.background.draw(g);
   reelWindows(board).forEach((window, reel) => {
     const centre = screenPoint(board.reels.across[reel], board.reels.height);
     clipped(g, glassOf(window), board.drums.draw);
-    drawSymbol(g, board.symbols[results[reel]].symbol, ...centre, REEL_SYMBOL_SIZE);
+    drawSymbol(g, board.symbols[results[reel]].symbol, ...centre, board.reels.symbolSize);
     shadeWindow(g, window);
   });
   ringCells(board).forEach(({ symbol, centre }, cell) => {
     const draw = () => (symbol === EXIT ? board.exit.draw(g) : board.drawCell(g, board.symbols[symbol].symbol));
     at(g, ...centre, () => board.drawRingCell(g, draw, cell === litCell));
   });
-  at(g, ...screenPoint(...board.title.place), board.title.draw);
+
   for (const place of board.attempts) at(g, ...screenPoint(...place), () => board.drawAttempts(g, 1));
   for (const { multiplier, x, payY } of legendEntries(board)) at(g, x, payY, () => board.drawPay(g, multiplier));
 }
@@ -135,6 +137,9 @@ function drawGame(g, board, litCell, results) {
 export function feverPayPictures(art, prefix, board) {
   const [MATCHING_CELL, EXIT_CELL] = [3, 0];
   const results = [0, RING[MATCHING_CELL], 4];
-  payPicture(art, `${prefix}Pay_Table_2.png`, [173, 76, 1020, 680], (g) => drawGame(g, board, MATCHING_CELL, results));
-  payPicture(art, `${prefix}Pay_Table_3.png`, [196, 68, 324, 216], (g) => drawGame(g, board, EXIT_CELL, results));
+  payPicture(art, `${prefix}Pay_Table_2.png`, [173, 76, 1020, 680], (g) => {
+    drawGame(g, board, MATCHING_CELL, results);
+    at(g, ...screenPoint(...board.title.place), board.title.draw);
+  });
+  payPicture(art, `${prefix}Pay_Table_3.png`, [208, 76, 303, 202], (g) => drawGame(g, board, EXIT_CELL, results));
 }

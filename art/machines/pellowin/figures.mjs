@@ -55,10 +55,12 @@ function drawConeArm(g, t) {
 /** She rings for service twice, and waits. */
 function drawBellArm(g, t) {
   const pressed = keyframes(t, [0, 1, 0, 1, 0, 0, 0]);
-  at(g, 88, 66, () => serviceBell(g, pressed));
-  arm(g, [38, 25], [lerp(80, 83, pressed), lerp(31, 36, pressed)], { sag: 4 });
+  at(g, 86, 60, { scale: 0.8 }, () => serviceBell(g, pressed));
+  arm(g, [38, 25], [lerp(74, 81, pressed), lerp(31, 35, pressed)], { sag: 4 });
   for (const flip of [false, true])
-    at(g, 88, 52, { flip, opacity: pressed }, () => stroke(g, svg("M25-8Q29-1 28 6M32-11Q37-2 36 8"), "#f59a14", 2.2));
+    at(g, 86, 49, { flip, scale: 0.85, opacity: pressed }, () =>
+      stroke(g, svg("M25-8Q29-1 28 6M32-11Q37-2 36 8"), "#f59a14", 2.2),
+    );
 }
 
 function drawSkater(g, t) {

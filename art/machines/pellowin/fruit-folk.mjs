@@ -10,8 +10,8 @@ import {
   darken,
   face,
   fill,
-  glow,
   gloss,
+  glow,
   groundShadow,
   leaf,
   lighten,
@@ -101,7 +101,7 @@ export function trainer(g, x, y, colour, options = {}) {
  * A whole fruit person standing on (x, y), about 165 high at scale 1. The pose: hands and feet (each the left one and
  * the right one, from the body's middle and from the ground), props, tilt, and the mood of the face.
  */
-export function fruitPerson(g, body, pose, x, y, { scale = 1, shoes = "#22b8d8" } = {}) {
+export function fruitPerson(g, body, pose, x, y, { scale = 1, shoes = "#22b8d8", shadow = true } = {}) {
   const {
     hands = [
       [-78, 26],
@@ -116,7 +116,7 @@ export function fruitPerson(g, body, pose, x, y, { scale = 1, shoes = "#22b8d8" 
   } = pose;
   const middle = -96;
   at(g, x, y, { scale }, () => {
-    groundShadow(g, 0, 0, 66);
+    if (shadow) groundShadow(g, 0, 0, 66);
     feet.forEach(([footX, footY], right) => {
       const side = right ? 1 : -1;
       limb(g, [side * 12 - tilt * 0.7, middle + 40], [footX, footY - 14], [side * 6, 0]);

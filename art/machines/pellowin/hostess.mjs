@@ -29,6 +29,6 @@ export function seatedBody(g, area, faceCorner) {
     groundShadow(g, 0, 56, 70, 0.45);
     berryBody(g);
     for (const side of [-1, 1])
-      trainer(g, side * 20, 62, "#22b8d8", { flip: side < 0, rotate: -side * 14, scale: 0.92 });
+      trainer(g, side * 20, 60, "#22b8d8", { flip: side < 0, rotate: -side * 14, scale: 0.92 });
   });
 }

@@ -25,7 +25,7 @@ export default function (art) {
         props: [cone],
       };
       at(g, 70, 184, { scale: 0.98 }, () => soda(g, "#ffc81e", "lemon"));
-      fruitPerson(g, strawberry, waving, -14, 192, { scale: 0.98 });
+      fruitPerson(g, strawberry, waving, -14, 188, { scale: 0.98, shadow: false });
       at(g, -80, 172, { scale: 0.5, rotate: -8 }, () => iceCube(g, { mood: "happy" }));
     },
   });

@@ -1,6 +1,5 @@
 // The seaside soda parlour: its room, and the look that the cabinet and the risk table share.
 import {
-  across,
   alongEdge,
   arch,
   at,
@@ -15,18 +14,15 @@ import {
   darken,
   emoji,
   fill,
-  glow,
   groundShadow,
   grown,
   hills,
   innerShadow,
   lightShafts,
-  oval,
   polar,
   polygon,
   polyline,
   random,
-  rim,
   SCREEN,
   SILVER,
   SKIES,
@@ -99,7 +95,7 @@ export function peppermint(g, x, y, radius) {
   solid(g, circle(x, y, radius), "#ffffff", { texture: swirl, outline: "#0c5a50", shadow: true, gloss: 0.35 });
 }
 
-function seaView(g, pane, drawSights) {
+export function seaView(g, pane, drawSights) {
   const [x, y, width, height] = pane;
   const horizon = y + height * 0.6;
   solid(g, arch(...grown(pane, 13)), "#fffaf2", { shadow: { blur: 12, y: 5 }, depth: 5, outline: "#2a7a70" });
@@ -151,7 +147,7 @@ function parasol(g, x, y) {
   });
 }
 
-function shelf(g, x, y, width) {
+export function shelf(g, x, y, width) {
   for (const side of [-1, 1])
     solid(
       g,
@@ -247,10 +243,10 @@ export function parlour(g) {
   served(g, 218, 640, 1.3, () => soda(g, "#ff5a8c", "strawberry"));
   served(g, 1136, 640, 1.3, () => soda(g, "#ffc81e", "lemon"));
   served(g, 1232, 622, 1.08, () => soda(g, "#9a58e8", "grapes"));
-  served(g, 1308, 644, 1.1, () => emoji(g, "shaved-ice", 0, 3, 84, { anchor: [0.5, 1] }));
+  served(g, 1308, 644, 1.1, () => emoji(g, "ice-cream", 0, 3, 80, { anchor: [0.5, 1] }));
   sprinkles(g, [280, COUNTER + 24, 820, 46], 46, { size: 7, opacity: 0.8 });
   lightShafts(g, 130, 200, 480, { degrees: 22, spread: 30, strength: 0.16 });
-  vignette(g, CABINET_AREA, 0.3, "#28083c");
+  vignette(g, CABINET_AREA, 0.2, "#700c48");
 }
 
 /** Glossy icing in a candy-cane border, with a peppermint on each corner. */

@@ -11,11 +11,11 @@ const bouncingBerry = (g, t) =>
 export const SYMBOLS = {
   1: plainSymbol("cherries"),
   2: plainSymbol("lemon", { size: 94 }),
-  3: plainSymbol("pear", { size: 100, rotate: 12 }),
+  3: plainSymbol("pear", { size: 100, rotate: 12, filter: "hue-rotate(26deg) saturate(1.15) brightness(0.94)" }),
   4: plainSymbol("grapes"),
   5: plainSymbol("watermelon", { size: 102 }),
   6: plainSymbol("doughnut", { size: 102 }),
-  7: topSymbol((g) => at(g, 0, 53, { scale: 0.9 }, sundae), { shape: "burst", colour: "#ff9a1e" }),
+  7: topSymbol((g) => at(g, 0, 53, { scale: 0.9 }, sundae), { shape: "burst", colour: "#f0287c" }),
   33: wildSymbol((g) => at(g, 0, -2, { scale: 0.86, rotate: -8 }, () => iceCube(g, { mood: "wink" })), {
     shape: "octagon",
     colour: "#6a48e8",

@@ -3,25 +3,27 @@ import {
   across,
   alpha,
   at,
-  blob,
   box,
   circle,
   clipped,
   darken,
   emoji,
   fill,
+  GOLD,
+  hump,
+  intersect,
+  lerp,
   lighten,
   oval,
-  polar,
   polyline,
   random,
   SILVER,
-  GOLD,
   solid,
   stroke,
   svg,
   times,
   tube,
+  union,
 } from "../../kit/machine/index.mjs";
 
 const GLASS_EDGE = "#3a6a90";
@@ -39,9 +41,11 @@ export function sprinkles(g, [x, y, width, height], count, { size = 5, seed = 1,
 
 /** A ball of ice cream about (x, y), with a frilled skirt. */
 export function scoop(g, x, y, radius, colour) {
-  const dome = [-100, -55, 0, 55, 100].map((degrees) => polar(x, y, radius, degrees));
-  const frill = times(7, (index, t) => [x + radius * (1.05 - 2.1 * t), y + radius * (index % 2 ? 0.5 : 0.68)]);
-  solid(g, blob([...dome, ...frill]), colour, { depth: radius * 0.3 });
+  const frills = times(5, (_, t) =>
+    circle(x + radius * lerp(-0.8, 0.8, t), y + radius * (0.42 + hump(t) * 0.2), radius * 0.3),
+  );
+  const dome = intersect(circle(x, y, radius), box(x - radius, y - radius, 2 * radius, 1.6 * radius));
+  solid(g, union(dome, ...frills), colour, { depth: radius * 0.3 });
   fill(g, oval(x - radius * 0.4, y - radius * 0.5, radius * 0.22, radius * 0.12, -35), "#ffffffa0");
 }
 
@@ -94,7 +98,7 @@ export function sundae(g) {
   scoop(g, 19, -62, 20, "#8a4c2c");
   scoop(g, 0, -80, 20, "#ff8ab4");
   sprinkles(g, [-14, -92, 28, 20], 9, { size: 4.5 });
-  whippedCream(g, 0, -97, 26);
+  whippedCream(g, 0, -99, 20);
   cherry(g, 0, -111, 6.5);
   stem(g);
   solid(g, bowl, across(["#58b8f0", "#d8f6ff", "#7cd0f8", "#3890d8"]), {

@@ -114,7 +114,7 @@ export const DANCES = {
     mood: "grin",
     tilt: 9,
     hands: [
-      [-66, 40],
+      [-54, 44],
       [68, -62],
     ],
     feet: [
@@ -151,7 +151,7 @@ export const DANCES = {
     tilt: -6,
     hands: [
       [-84, -34],
-      [78, 36],
+      [62, -52],
     ],
     feet: [
       [-26, 0],

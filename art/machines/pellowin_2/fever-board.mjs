@@ -1,14 +1,12 @@
 // Machine 7's fever game: a wall of light boxes over the dance floor.
 import {
   around,
-  at,
   box,
   circle,
   clipped,
   darken,
   drawSymbol,
   fill,
-  glow,
   grown,
   innerShadow,
   lighten,
@@ -30,8 +28,6 @@ import { emptyRooftop, NEON_FRAME } from "./rooftop.mjs";
 
 const LIGHT_BOX = around(0, 0, 112, 92);
 const LIGHT_BOX_RADIUS = 13;
-/** Where the game writes a prize, from the middle of its reel. */
-const PRIZE_BAND = 44;
 
 function drawSurroundings(g) {
   emptyRooftop(g);
@@ -39,10 +35,10 @@ function drawSurroundings(g) {
     stroke(g, box(x, 0, 0.1, 150), "#b8b0e8", 2, { dash: [5, 3] });
     mirrorBall(g, x, 160, 48);
   }
-  dancer(g, plum, DANCES.cheer, 70, 600, 0.66, NEON.lime);
-  dancer(g, deejay, DANCES.spin, 112, 748, 0.92, NEON.cyan);
-  dancer(g, orange, DANCES.kick, 1292, 600, 0.66, NEON.violet);
-  dancer(g, pineapple, DANCES.point, 1256, 748, 0.92);
+  dancer(g, plum, DANCES.cheer, 142, 580, 0.56, NEON.lime);
+  dancer(g, deejay, DANCES.spin, 106, 756, 0.86, NEON.cyan);
+  dancer(g, orange, DANCES.kick, 1312, 578, 0.56, NEON.violet);
+  dancer(g, pineapple, DANCES.point, 1256, 756, 0.86);
 }
 
 function drawPanel(g, area) {
@@ -93,22 +89,22 @@ function drawBackground(g) {
 /** As it looks when lit; the game dims it with the shade. */
 function drawLightBox(g, colour) {
   const glass = box(...grown(LIGHT_BOX, -2), LIGHT_BOX_RADIUS);
-  fill(g, glass, radial(["#ffffff", lighten(colour, 0.35), colour], { reach: 0.62 }));
+  fill(g, glass, radial([lighten(colour, 0.6), lighten(colour, 0.15), colour], { reach: 0.62 }));
   innerShadow(g, glass, darken(colour, 0.2), 6);
-  stroke(g, glass, "#ffffff", 4);
+  stroke(g, glass, "#fff8b0", 5);
 }
 
 function drawShade(g) {
   fill(
     g,
     box(...grown(LIGHT_BOX, 1), LIGHT_BOX_RADIUS + 2),
-    radial(["#14064850", "#14064880", "#100440d8"], { reach: 0.6 }),
+    radial(["#10065840", "#10065880", "#0c0450e8"], { reach: 0.6 }),
   );
 }
 
 function drawCell(g, symbol) {
-  drawLightBox(g, "#38c8ff");
-  drawSymbol(g, symbol, 0, 0, 92);
+  drawLightBox(g, "#e058ff");
+  drawSymbol(g, symbol, 0, 0, 90);
 }
 
 function drawExit(g) {
@@ -136,7 +132,7 @@ const dress = (code, number, reelFrame = `Pellowin_2_symbol_${number}.png`) => (
 
 export const BOARD = {
   ring: { bottomLeft: [-0.536, 0.066], topRight: [0.538, 0.832], pitch: [0.1535, 0.128] },
-  reels: { across: [-0.176, -0.005, 0.1668], height: 0.51, width: 122 },
+  reels: { across: [-0.176, -0.005, 0.1668], height: 0.51, width: 122, symbolSize: 114 },
   legend: { across: [-0.382, -0.256, -0.131, -0.005, 0.12, 0.254, 0.38], height: 0.2 },
   attempts: [
     [-0.387, 0.697],
@@ -147,7 +143,7 @@ export const BOARD = {
   drums: {
     frame: "Pellowin_bonus_fon_2.png",
     place: [-0.005, 0.51],
-    size: [400, 180],
+    size: [404, 178],
     draw: (g) => fill(g, box(470, 280, 420, 192), ["#0a0428", "#3c2494", "#3c2494", "#0a0428"]),
   },
   title: { frame: "Pellowin_bonus_pellowin2.png", place: [0, 0.7], size: [500, 110], draw: drawTitle },

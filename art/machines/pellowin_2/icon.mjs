@@ -1,13 +1,15 @@
 // The lobby icon.
-import { lobbyIcon, POSTER, sky } from "../../kit/machine/index.mjs";
-import { dancer, DANCES, deejay, pineapple } from "./dancers.mjs";
+import { grown, lobbyIcon, POSTER, sky } from "../../kit/machine/index.mjs";
+import { fruitPerson } from "../pellowin/fruit-folk.mjs";
+import { DANCES, deejay, pineapple } from "./dancers.mjs";
 import { beam, mirrorBall, NEON } from "./neon.mjs";
 import { danceFloor, LOOK, NIGHT_SKY, skyline } from "./rooftop.mjs";
 
 export default function (art) {
   lobbyIcon(art, {
     ...LOOK,
-    frame: { ...LOOK.frame, texture: undefined },
+    // The tubes lie further in, so that their glow stays on the icon.
+    frame: { ...LOOK.frame, texture: undefined, ornament: (g, outer) => LOOK.frame.ornament(g, grown(outer, -5)) },
     background(g) {
       sky(g, POSTER, NIGHT_SKY, { stars: 24 });
       skyline(g, [-100, 50, 200, 90], "#1c0e50", { size: 28 });
@@ -17,21 +19,21 @@ export default function (art) {
       mirrorBall(g, 6, 34, 25);
     },
     hero(g) {
-      dancer(
+      fruitPerson(g, pineapple, DANCES.point, 56, 180, { scale: 0.62, shoes: NEON.pink, shadow: false });
+      fruitPerson(
         g,
-        pineapple,
+        deejay,
         {
-          ...DANCES.point,
+          ...DANCES.spin,
           hands: [
-            [-60, 40],
-            [62, -62],
+            [-84, -34],
+            [58, 44],
           ],
         },
-        52,
-        176,
-        0.64,
+        -28,
+        190,
+        { scale: 0.78, shoes: NEON.cyan, shadow: false },
       );
-      dancer(g, deejay, DANCES.spin, -26, 194, 0.8, NEON.cyan);
     },
   });
 }

@@ -4,7 +4,6 @@ import {
   at,
   box,
   circle,
-  clipped,
   darken,
   fill,
   glow,

@@ -1,5 +1,5 @@
 // The pictures of the pay table's pages on the fever game and on the free games.
-import { at, payPicture, payTrigger, rays, SCREEN } from "../../kit/machine/index.mjs";
+import { payPicture, payTrigger, rays, SCREEN } from "../../kit/machine/index.mjs";
 import { feverPayPictures } from "../pellowin/fever-kit.mjs";
 import { GOLDEN_BERRY, strawberry } from "../pellowin/fruit-folk.mjs";
 import { dancer, DANCES, orange, plum } from "./dancers.mjs";

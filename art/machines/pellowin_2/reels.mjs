@@ -2,21 +2,17 @@
 import {
   at,
   bonusSymbol,
-  circle,
+  emoji,
+  GOLD,
   group,
   hump,
-  plainSymbol,
   PLATINUM,
   scatterSymbol,
-  star,
+  solid,
+  svg,
   topSymbol,
   wave,
   wildSymbol,
-  emoji,
-  glow,
-  solid,
-  svg,
-  GOLD,
 } from "../../kit/machine/index.mjs";
 import { GOLDEN_BERRY, strawberry } from "../pellowin/fruit-folk.mjs";
 import { deejay, record } from "./dancers.mjs";

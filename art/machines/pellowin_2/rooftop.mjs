@@ -1,7 +1,5 @@
 // The rooftop disco above the city at night, and the look that the cabinet and the risk table share.
 import {
-  alpha,
-  around,
   at,
   box,
   CABINET_AREA,
@@ -19,7 +17,6 @@ import {
   radial,
   random,
   SCREEN,
-  SILVER,
   sky,
   solid,
   sparkles,
@@ -175,10 +172,10 @@ function disco(g) {
 
 /** They dance in front of the reels' frame. */
 export function crowd(g) {
-  dancer(g, plum, DANCES.cheer, 104, 650, 0.7, NEON.lime);
-  dancer(g, deejay, DANCES.spin, 234, 642, 0.8, NEON.cyan);
-  dancer(g, pineapple, DANCES.point, 1134, 642, 0.8);
-  dancer(g, orange, DANCES.kick, 1262, 650, 0.7, NEON.violet);
+  dancer(g, plum, DANCES.cheer, 80, 650, 0.7, NEON.lime);
+  dancer(g, deejay, DANCES.spin, 226, 642, 0.8, NEON.cyan);
+  dancer(g, pineapple, DANCES.point, 1142, 642, 0.8);
+  dancer(g, orange, DANCES.kick, 1280, 650, 0.7, NEON.violet);
 }
 
 export const NEON_FRAME = {

@@ -100,7 +100,7 @@ PerMachine<RiskTableStyle> makeStyles() {
                      {"Pellowin_klubnika_glaza_1.png", {0.384f, 0.166f}, 1, waitThenPlay(3, "Pellowin_klubnika_glaza")},
                      {"Pellowin_klubnika_ruka_2_1.png", {0.383f, 0.068f}, 2, loop("Pellowin_klubnika_ruka_2")},
                      {"Pellowin_klubnika_ruka_1_1.png", {0.322f, 0.178f}}},
-         .offer = {kTwoLines, 0.8f}, .results = bubbles({0.42f, 0.09f})},
+         .offer = {kTwoLines, 0.8f}, .results = bubbles({0.465f, 0.1f})},
         // 6
         {.layout = {{-0.3855f, 0.656f}, 0.505f, -0.192f}, .pointer = "Zandrel_2_DUBLE_PICK.png",
          .messageAt = {0.5f, 0.31f}, .stepNumber = Caption{{0.555f, 0.865f}},

@@ -114,7 +114,7 @@ export const DANCES = {
     mood: "grin",
     tilt: 9,
     hands: [
-      [-54, 44],
+      [-60, -20],
       [68, -62],
     ],
     feet: [

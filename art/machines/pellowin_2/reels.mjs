@@ -19,13 +19,13 @@ import { deejay, record } from "./dancers.mjs";
 import { mirrorBall, NEON } from "./neon.mjs";
 
 /** A fruit with a glowing edge, which lifts it off the dark reels. */
-function neonFruit(name, colour, { size = 90, rotate } = {}) {
+function neonFruit(name, colour, { size = 90, rotate, hue = 0 } = {}) {
   const edge = {
     outline: "#ffffff",
     outlineWidth: 1.6,
     glow: colour,
     glowSize: 9,
-    filter: "saturate(1.35) contrast(1.1)",
+    filter: `hue-rotate(${hue}deg) saturate(1.35) contrast(1.1)`,
   };
   return (g) => group(g, [-62, -62, 124, 124], edge, (layer) => emoji(layer, name, 0, 0, size, { rotate }));
 }
@@ -41,7 +41,7 @@ const noddingDeejay = (g, t) =>
   );
 
 export const SYMBOLS = {
-  1: neonFruit("blueberries", NEON.cyan, { size: 86 }),
+  1: neonFruit("blueberries", NEON.cyan, { size: 86, hue: -42 }),
   2: neonFruit("banana", NEON.amber),
   3: neonFruit("kiwi-fruit", NEON.lime, { size: 86 }),
   4: neonFruit("red-apple", NEON.red, { size: 88 }),

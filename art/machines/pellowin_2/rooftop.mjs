@@ -165,17 +165,17 @@ function disco(g) {
     4.5,
   );
   neonTube(g, star(1284, 140, 42, { rotate: 12 }), NEON.amber, 4.5);
-  loudspeaker(g, 66, 590, NEON.pink);
-  loudspeaker(g, 1300, 590, NEON.cyan);
+  loudspeaker(g, 84, 610, NEON.pink);
+  loudspeaker(g, 1282, 610, NEON.cyan);
   vignette(g, CABINET_AREA, 0.35);
 }
 
 /** They dance in front of the reels' frame. */
 export function crowd(g) {
-  dancer(g, plum, DANCES.cheer, 80, 650, 0.7, NEON.lime);
-  dancer(g, deejay, DANCES.spin, 226, 642, 0.8, NEON.cyan);
-  dancer(g, pineapple, DANCES.point, 1142, 642, 0.8);
-  dancer(g, orange, DANCES.kick, 1280, 650, 0.7, NEON.violet);
+  dancer(g, plum, DANCES.cheer, 414, 648, 0.58, NEON.lime);
+  dancer(g, deejay, DANCES.spin, 230, 640, 0.8, NEON.cyan);
+  dancer(g, pineapple, DANCES.point, 1140, 640, 0.8);
+  dancer(g, orange, DANCES.kick, 948, 648, 0.58, NEON.violet);
 }
 
 export const NEON_FRAME = {

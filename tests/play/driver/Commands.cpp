@@ -239,6 +239,15 @@ void Commands::defineChecks() {
         requireEqual("the count of looping effects", std::to_string(session_.loopingEffects()), words[0]);
     });
     define("expect-reels", 3, 3, [this](Arguments rows) { expectReels(rows); });
+    define("expect-at", 3, 4, [this](Arguments words) {
+        const Vec2 point{toNumber(words[1]), toNumber(words[2])};
+        const auto count = std::ranges::count_if(session_.sightsNamed(words[0]), [point](const Sight& sight) {
+            const Vec2 offset = sight.box.centre() - point;
+            return std::hypot(offset.x, offset.y) <= 2;
+        });
+        require(count == (words.size() == 4 ? toInteger(words[3]) : 1),
+                words[0] + " is there " + std::to_string(count) + " times");
+    });
     define("expect-rotation", 2, 2, [this](Arguments words) {
         const float rotation = find(words[0]).rotation;
         require(std::abs(std::remainder(rotation - toNumber(words[1]), 360)) <= 1,

@@ -51,8 +51,8 @@ const LOADED = { ...READY, rightHand: [76, -96], rightGrip: 4, turn: 0.4, look: 
 const TASTING = {
   ...LOADED,
   leftHand: [-16, -74],
-  rightHand: [70, -94],
-  rightGrip: -52,
+  rightHand: [72, -86],
+  rightGrip: -54,
   turn: 0.2,
   tilt: -6,
   mood: "chewing",
@@ -153,7 +153,7 @@ function declareBear(art, { bear }) {
     bearWithDipper(g, bear, pose, HEAD_LAYERS),
   );
 
-  const scoop = [DIPPING, { ...DIPPING, load: 1, mood: "happy" }, act(0.5, DIPPING, LOADED)];
+  const scoop = [DIPPING, { ...DIPPING, load: 1, mood: "happy" }, { ...act(0.5, DIPPING, LOADED), load: 1 }];
   ARMS.poses(
     art,
     "Drellamy_bonus_ruki",

@@ -43,15 +43,16 @@ function barButtons(sheet) {
 
 /** The game writes the count from 0.67 of the width, just below the middle. */
 function freeSpinPanel(g, width, height) {
-  const margin = 8;
-  const body = [margin * 2, margin, width - margin * 4, height - margin * 2];
-  panel(g, ...body, { radius: 22, thickness: 5, fill: ["#ff6cba", "#d0267f", "#7e0f4e"], shadow: { blur: 5, y: 2 } });
-  plaque(g, width * 0.67 - 18, height / 2 - 15, 78, 36, { thickness: 2.6 });
-  title(g, "FREE SPINS", width * 0.37, height / 2, { size: 30, width: width * 0.47 });
+  // The banner hangs low in its frame, to clear machine 7's message plaque just above it.
+  const middle = height / 2 + 5;
+  const body = [16, middle - 22, width - 32, 44];
+  panel(g, ...body, { radius: 20, thickness: 4, fill: ["#ff6cba", "#d0267f", "#7e0f4e"], shadow: { blur: 5, y: 2 } });
+  plaque(g, width * 0.67 - 18, middle - 16, 78, 31, { thickness: 2.2 });
+  title(g, "FREE SPINS", width * 0.37, middle - 1, { size: 28, width: width * 0.47 });
   for (const side of [-1, 1]) {
     const x = width / 2 + side * (width / 2 - 22);
-    goldStar(g, x, height / 2, 20, { rotate: side * 14, shadow: { blur: 3, y: 1.5 } });
-    sparkle(g, x - side * 14, margin + 4, 9);
+    goldStar(g, x, middle, 20, { rotate: side * 14, shadow: { blur: 3, y: 1.5 } });
+    sparkle(g, x - side * 14, middle - 16, 9);
   }
 }
 

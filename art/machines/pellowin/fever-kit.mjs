@@ -1,6 +1,6 @@
 // The fever game of both Pellowin machines: where its parts lie, and the frames that the game asks for.
 //
-// A board describes one machine's game. Its places are the game's own, in screen heights; see Classes/bonus/FeverBonus.h.
+// A board describes one machine's game. Its places are those of the game's FeverLayout, in screen heights.
 //   ring { bottomLeft, topRight, pitch }, reels { across, height, width, symbolSize }, legend { across, height }
 //   attempts: the two places of the attempts left
 //   background, exit, title, drums, mark: each { frame, draw } and, where the game fixes them, a size and a place

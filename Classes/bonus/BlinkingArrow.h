@@ -1,4 +1,4 @@
-// The arrow that blinks over whatever can be tapped in machine 11's bonus games.
+// The arrow that blinks over whatever can be tapped in the bonus games of machines 4 and 11.
 #pragma once
 
 #include "foundation/Prelude.h"

@@ -1,5 +1,7 @@
 #include "bonus/QuibbetBonus.h"
 
+#include "bonus/BlinkingArrow.h"
+
 namespace slots {
 namespace {
 
@@ -17,11 +19,6 @@ Vec2 beside(const Node& node, float across, float up) {
 
 Action animDisplayQuibbetNormal() {
     return showFrame(kMinerAtRest);
-}
-
-Action blinking(bool shownFirst) {
-    return shownFirst ? forever(delay(0.5f), hide(), delay(0.5f), show())
-                      : forever(delay(0.5f), show(), delay(0.5f), hide());
 }
 
 } // namespace
@@ -123,16 +120,14 @@ void QuibbetBonus::buildSuperGame() {
     for (int index = 0; index < kChests; ++index) {
         const Vec2 place = fromMiddle(-0.11f + 0.34f * index, 0.55f - 0.01f * index);
         auto& chest = offer(addContent({.at = place, .z = -7}, "quibbet_bonus_chest_1.png"));
-        auto& arrow = chest.add<Sprite>({.at = {60, 150}, .z = 1, .visible = index == 1}, "quibbet_bonus_arrow.png");
-        arrow.setRotation(180);
-        arrow.run(blinking(arrow.visible()));
+        addBlinkingArrow(chest, {60, 150}, index == 1);
     }
 }
 
 void QuibbetBonus::showSuperPick(bool won) {
     // The arrows would blink over the prize.
     for (int index = 0; index < kChests; ++index)
-        object(index).removeChildren();
+        removeBlinkingArrow(object(index));
     miner_->stopActions();
     miner_->setPosition(beside(chosen(), -0.095f, -0.062f));
     miner_->run(sequence(animate("quibbet_bonus2_select"), call([this, won] {

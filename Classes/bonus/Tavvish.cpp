@@ -28,7 +28,7 @@ Tavvish::Tavvish() : PickBonus({.superGame = false}) {
         add<Sprite>({.at = place, .anchor = {0.5f, 0}, .scale = 1.3f * uiScale(), .z = -10}, animation + "_1.png")
             .run(forever(animate(animation)));
     };
-    decorate(fromMiddle(0.38f, 0.03f), "Tavvish_anim_alik");
+    decorate(fromMiddle(0.41f, 0.03f), "Tavvish_anim_alik");
     decorate(fromMiddle(-0.5f, 0.15f), "Tavvish_anim_svecha");
 }
 

@@ -133,7 +133,7 @@ PerMachine<RiskTableStyle> makeStyles() {
          .messageAt = {0.5f, 0.241f},
          .figures = {{"gorvath_gorvath_1.png", {0.298f, 0.258f}, 1, {}, role::kCharacter},
                      {"gorvath_bonus2_mortir_0.png", {0.632f, 0.292f}, 2}},
-         .offer = {kOneLine, 0.7f}, .results = bubbles({0.37f, 0.16f}), .reactions = {.win = cheer}},
+         .offer = {kOneLine, 0.7f}, .results = bubbles({0.365f, 0.225f}), .reactions = {.win = cheer}},
         // 12
         {.layout = {{-0.3865f, 0.66f}, 0.48f}, .pointer = "Caldrovi_DUBLE_PISK.png",
          .messageAt = {0.701f, 0.111f}, .stepNumber = Caption{{0.552f, 0.84f}, kGrey, 0.8f},

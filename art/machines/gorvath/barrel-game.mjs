@@ -113,7 +113,7 @@ export default function (art) {
   backdrop(art, sheet, "gorvath_bonus_fon.jpg", placed(screenPoint(0, 0.41), [0.5, 0.45], SCREEN.width, 824), (g) =>
     clipped(g, box(...VISIBLE), deckFromAbove),
   );
-  backdrop(art, sheet, "gorvath_bonus_luke.png", around(...HATCH, 620, 530), hatchAndCourse);
+  backdrop(art, sheet, "gorvath_bonus_luke.png", around(...HATCH, 610, 524), hatchAndCourse);
   declareDice(sheet);
   declareTally(sheet);
   declareArrow(sheet);

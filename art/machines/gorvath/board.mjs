@@ -5,12 +5,13 @@ import {
   at,
   blob,
   box,
+  BRONZE,
   circle,
   clipped,
   coin,
   darken,
+  emoji,
   fill,
-  flame,
   glow,
   GOLD,
   group,
@@ -24,6 +25,7 @@ import {
   phase,
   planks,
   polar,
+  polygon,
   polyline,
   puff,
   radial,
@@ -43,7 +45,8 @@ import {
   wave,
   WHOLE_SCREEN,
 } from "../../kit/machine/index.mjs";
-import { cannonball, cutlass, mirrored } from "./cast.mjs";
+import { cannonball, cutlass, mirrored, muzzleFlash } from "./cast.mjs";
+import { treasureMap } from "./treasure.mjs";
 
 const OAK = "#c4843c";
 export const BARREL_RADIUS = 50;
@@ -138,7 +141,7 @@ export function cannonTop(g, shot = 0) {
       seed: index,
     }),
   );
-  if (shot < 0.5) flame(g, 0, -64, 78, shot);
+  if (shot < 0.5) muzzleFlash(g, 0, -62, 86);
 }
 
 function ropeCoil(g, x, y, radius) {
@@ -159,24 +162,37 @@ function openSea(g) {
   });
 }
 
-/** The deck, its bow towards the top of the screen, and the sea on both sides. */
-export function deckFromAbove(g) {
-  const hull = svg("M190 860C150 480 200 170 370-40H996C1166 170 1216 480 1176 860Z");
-  openSea(g);
-  stroke(g, hull, "#e8fcff90", 96, { blur: 14 });
-  stroke(g, hull, "#ffffffb0", 66, { blur: 3, dash: [26, 58] });
-  fill(g, hull, "#000", { shadow: { blur: 26, x: 8, y: 10 } });
-  clipped(g, hull, () => {
-    planks(g, [150, -40, 1066, 900], { colour: "#a06838", size: 38, vertical: true });
-    glow(g, ...HATCH, 520, "#ffd890", 0.4, "screen");
+/** A shark just under the surface, swimming up the screen. */
+function shark(g, x, y, rotate) {
+  const flank = "M0-62Q17-44 15-18L42 6L13 0Q10 28 4 46L17 68L0 58Z";
+  at(g, x, y, { rotate }, () => {
+    mirrored(g, () => fill(g, svg(flank), "#06284890", { blur: 1.5 }));
+    stroke(g, svg("M-20 24Q-8-4 0-26Q8-4 20 24"), "#e8fcffa0", 2.5);
+    solid(g, svg("M0-24Q9-6 7 12L0 6L-3 10Q-5-8 0-24Z"), "#7c94b0", { depth: 2 });
   });
-  innerShadow(g, hull, "#1c0806d0", 44);
-  at(g, 232, 400, { rotate: -86, scale: 0.9 }, () => cannonTop(g));
-  at(g, 1134, 400, { rotate: 86, scale: 0.9 }, () => cannonTop(g));
-  tube(g, hull, "#6e3420", 28);
-  stroke(g, hull, "#f0b428", 3);
-  ropeCoil(g, 372, 170, 42);
-  ropeCoil(g, 930, 690, 42);
+}
+
+/** A lantern's cap, and the pool of light round it. */
+function deckLamp(g, x, y) {
+  glow(g, x, y, 170, "#ffb040", 0.6, "screen");
+  solid(
+    g,
+    polygon(
+      times(6, (corner) => polar(x, y, 24, corner * 60)),
+      3,
+    ),
+    radial(["#fffbe0", "#ffe070", "#f8a020"]),
+    { depth: 0 },
+  );
+  times(6, (corner) => stroke(g, polyline([[x, y], polar(x, y, 23, corner * 60)]), "#3a2014", 2.5));
+  solid(g, circle(x, y, 11), BRONZE, { depth: 3 });
+}
+
+function litter(g) {
+  const shadowed = (x, y, rotate, draw) =>
+    at(g, x, y, { rotate }, () => group(g, [-100, -100, 200, 200], { shadow: true }, draw));
+  ropeCoil(g, 384, 160, 42);
+  ropeCoil(g, 1084, 684, 44);
   for (const [x, y] of [
     [462, 690],
     [490, 694],
@@ -186,23 +202,50 @@ export function deckFromAbove(g) {
     fill(g, circle(x, y, 14), "#000", { shadow: true });
     cannonball(g, x, y, 14);
   }
-  at(g, 740, 712, { rotate: -100 }, () => group(g, [-30, -100, 60, 130], { shadow: true }, cutlass));
+  shadowed(896, 690, 14, treasureMap);
+  shadowed(720, 716, -100, cutlass);
+  emoji(g, "crab", 256, 690, 62, { rotate: 24, shadow: true, outline: "#2a1410", outlineWidth: 1 });
   for (const [x, y] of [
-    [790, 700],
-    [812, 722],
-    [826, 694],
-    [300, 262],
-    [884, 130],
-    [906, 112],
+    [780, 700],
+    [802, 726],
+    [818, 694],
+    [968, 716],
+    [862, 122],
+    [886, 104],
   ])
     coin(g, x, y, 10, { rotate: x });
+}
+
+/** The deck, its bow towards the top of the screen, and the sea on both sides. */
+export function deckFromAbove(g) {
+  const hull = svg("M190 860C150 480 200 170 370-40H996C1166 170 1216 480 1176 860Z");
+  openSea(g);
+  shark(g, 104, 230, 14);
+  shark(g, 1290, 470, -10);
+  stroke(g, hull, "#e8fcff90", 96, { blur: 14 });
+  stroke(g, hull, "#ffffffb0", 66, { blur: 3, dash: [26, 58] });
+  fill(g, hull, "#000", { shadow: { blur: 26, x: 8, y: 10 } });
+  clipped(g, hull, () => {
+    planks(g, [150, -40, 1066, 900], { colour: "#a06838", size: 38, vertical: true });
+    glow(g, ...HATCH, 520, "#ffd890", 0.4, "screen");
+  });
+  innerShadow(g, hull, "#1c0806d0", 44);
+  at(g, 232, 400, { rotate: -86, scale: 0.9 }, () => cannonTop(g));
+
+  tube(g, hull, "#6e3420", 28);
+  stroke(g, hull, "#f0b428", 3);
+  litter(g);
+  deckLamp(g, 262, 250);
+  deckLamp(g, 1190, 650);
   vignette(g, WHOLE_SCREEN, 0.5);
 }
 
 /** The hatch on which the dice roll, and the course that is painted round it from barrel to barrel. */
 export function hatchAndCourse(g) {
-  stroke(g, blob(RING), "#2a0e0880", 112, { blur: 2 });
-  stroke(g, blob(RING), "#14485890", 102);
+  stroke(g, blob(RING), "#2a0e08", 124, { shadow: true });
+  stroke(g, blob(RING), "#f0b428", 121);
+  stroke(g, blob(RING), "#0c2c3c", 115);
+  stroke(g, blob(RING), "#17566c", 100, { blur: 4 });
   RING.forEach(([x, y], index) => {
     const [toX, toY] = RING[(index + 1) % RING.length];
     fill(g, circle(x + 5, y + 7, BARREL_RADIUS), "#0c040490", { blur: 5 });
@@ -211,7 +254,7 @@ export function hatchAndCourse(g) {
   });
   at(g, ...HATCH, () => {
     const opening = oval(0, 0, 138, 106);
-    solid(g, oval(0, 0, 156, 124), "#6e3420", { shadow: { blur: 10, y: 5 } });
+    solid(g, oval(0, 0, 156, 124), "#8a4424", { shadow: { blur: 10, y: 5 } });
     fill(g, opening, "#12080c");
     clipped(g, opening, () => {
       for (const rotate of [45, -45])

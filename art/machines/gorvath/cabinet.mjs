@@ -4,10 +4,10 @@ import { LOOK } from "./ship.mjs";
 
 /** The mortar stands higher at the risk table than at the reels, so it gets a crate. */
 function drawCrate(g) {
-  const crate = [858, 586, 92, 60];
-  groundShadow(g, 904, 646, 64);
+  const crate = [850, 587, 92, 60];
+  groundShadow(g, 896, 646, 64);
   solid(g, box(...crate, 3), "#a86a34", { texture: () => planks(g, crate, { size: 15 }) });
-  tube(g, svg("M864 592H944V640H864ZM864 640L944 592"), "#8a4e24", 8);
+  tube(g, svg("M856 593H936V641H856ZM856 641L936 593"), "#8a4e24", 8);
 }
 
 export default function (art) {

@@ -61,7 +61,7 @@ export function skull(g, x, y, radius, { jaw = 0, eyes, crossbones, rotate } = {
 }
 
 export function tricorn(g) {
-  solid(g, svg("M14-58Q36-96 68-82Q56-78 60-70Q46-70 46-60Q34-62 30-50Z"), "#f4f0ff", { depth: 3 });
+  solid(g, svg("M16-58Q40-84 72-68Q60-67 63-59Q50-61 49-52Q38-56 32-46Z"), "#f4f0ff", { depth: 3 });
   const brim = svg("M-64-24Q-58-50-38-46Q-26-74 0-74Q26-74 38-46Q58-50 64-24Q30-30 0-22Q-30-30-64-24Z");
   solid(g, brim, FELT, { texture: () => stroke(g, brim, GOLD, 8), depth: 4 });
   skull(g, 0, -51, 9.5, { crossbones: true });
@@ -123,6 +123,15 @@ export function linstock(g, t = 0) {
   flame(g, 0, -32, 24, t);
 }
 
+/** The fire that leaps upwards out of a gun's mouth at (x, y). */
+export function muzzleFlash(g, x, y, length) {
+  const blaze = svg("M-14 0L-52-42L-24-36L-36-82L-11-58L0-100L11-58L36-82L24-36L52-42L14 0Z");
+  at(g, x, y, { scale: length / 100 }, () => {
+    fill(g, blaze, ["#ff5a1c", "#ffc030"]);
+    at(g, 0, 0, { scale: 0.62 }, () => fill(g, blaze, ["#ffe860", "#ffffff"]));
+  });
+}
+
 /** The mortar standing on (x, y). `shot` runs from 0 to 1 as it fires. */
 export function mortar(g, x, y, shot = 0) {
   const recoil = hump(phase(shot, 0, 0.5));
@@ -142,7 +151,7 @@ export function mortar(g, x, y, shot = 0) {
         seed: index,
       }),
     );
-    if (shot < 0.5) flame(g, 0, -38, 50, shot);
+    if (shot < 0.5) muzzleFlash(g, 0, -38, 56);
   });
   solid(g, svg(`M${x - 34} ${y - 7}v-12l18-4q16-16 32 0l18 4v12Z`), "#8a4a22", { depth: 4 });
   rivet(g, x, y - 23, 4, "#f0b428");

@@ -4,6 +4,7 @@ import {
   ease,
   GOLD_TEXT,
   groundShadow,
+  group,
   lerp,
   phase,
   plaque,
@@ -17,47 +18,63 @@ import {
 import { LOOK } from "./ship.mjs";
 import { hauntedChest, treasureChest } from "./treasure.mjs";
 
-/** The game takes a chest to stand at 0.6 of its frame's width, and writes its prize just right of the frame's centre. */
-const FRAME = { width: 124, height: 150, density: 1.5 };
-const CHEST = [74, 144, 94];
-const PRIZE_TAG = [48, 39, 74, 34];
 const PREFIX = "gorvath_bonus2_chest_";
+/** The closed chest's frame is its hit area; the frames of its opening are wider, about the same centre. */
+const CLOSED = { width: 124, height: 150, density: 1.5 };
+const OPENING = { ...CLOSED, width: 144, frames: 11, delay: 0.11 };
+// From the frame's centre. The game's arrow and smoke are a little to the right of it, and so is the prize's label.
+const FOOT = [12, 72];
+const PRIZE_TAG = [-20, -38, 88, 36];
+const WIDTH = 98;
 
-const shadow = (g) => groundShadow(g, CHEST[0], CHEST[1] - 2, 50);
-const rattled = (g, t, draw) =>
-  at(g, CHEST[0], CHEST[1], { rotate: t < 0.35 ? wave(t, 6) * 3 : 0 }, () => draw(0, 0, CHEST[2]));
+/** Stands a chest in the light and rattles it while t is small; draw(g) draws it on the origin. */
+function onDeck(g, t, draw) {
+  groundShadow(g, FOOT[0], FOOT[1] - 3, 52);
+  const effects = { outline: "#fff0b8", outlineWidth: 1.6 };
+  group(g, [-72, -75, 144, 150], effects, (layer) =>
+    at(layer, ...FOOT, { rotate: t < 0.35 ? wave(t, 6) * 3 : 0 }, draw),
+  );
+}
 
 function drawWin(g, t) {
   const open = phase(t, 0.35, 0.8);
-  shadow(g);
-  rattled(g, t, (...place) => treasureChest(g, ...place, open));
-  if (open === 1) sparkles(g, [34, 72, 76, 34], { count: 4, size: 10, t });
+  onDeck(g, t, (layer) => treasureChest(layer, 0, -2, WIDTH, open));
+  if (open === 1) sparkles(g, [-26, -4, 76, 34], { count: 4, size: 10, t });
   if (t < 1) return;
   plaque(g, ...PRIZE_TAG, { fill: LOOK.well, radius: 15, thickness: 3 });
-  text(g, "x", PRIZE_TAG[0] + 16, PRIZE_TAG[1] + 15, { size: 24, fill: GOLD_TEXT });
+  text(g, "x", PRIZE_TAG[0] + 20, PRIZE_TAG[1] + 17, { size: 26, fill: GOLD_TEXT });
 }
 
 function drawLoss(g, t) {
   const pose = { open: phase(t, 0.35, 0.6), rise: ease.back(phase(t, 0.45, 0.8)), jaw: 0.5 + wave(t, 4, 0.25) * 0.4 };
-  shadow(g);
-  rattled(g, t, (...place) => hauntedChest(g, ...place, pose));
+  onDeck(g, t, (layer) => hauntedChest(layer, 0, -2, WIDTH, pose));
 }
 
 function declareSmoke(sheet) {
   const drawSmoke = (g, t) =>
-    times(7, (index) => {
-      const [x, y] = polar(80, 108, lerp(20, 44, t), index * 51);
+    times(8, (index) => {
+      const [x, y] = polar(80, 116, index < 7 ? lerp(20, 44, t) : 0, index * 51);
       puff(g, x, y - t * 12, lerp(32, 20, t), { opacity: 1.15 - t, seed: index });
     });
   const steps = ["1", "1b", "2", "2b", "3", "3b"];
-  sheet.frames(PREFIX, steps, 160, 170, drawSmoke, { density: 0.75 });
+  sheet.frames(PREFIX, steps, 160, 176, drawSmoke, { density: 0.75 });
   sheet.animation(`${PREFIX}dim`, PREFIX, steps, 0.07);
 }
 
 export default function (art) {
   const sheet = art.bonus;
   declareSmoke(sheet);
-  sheet.frame(`${PREFIX}4.png`, FRAME.width, FRAME.height, (g) => drawWin(g, 0));
-  sheet.clip(`${PREFIX}win`, { frames: 11, delay: 0.11, ...FRAME }, drawWin);
-  sheet.clip(`${PREFIX}lose`, { frames: 11, delay: 0.11, ...FRAME }, drawLoss);
+  const centred =
+    ({ width, height }, draw) =>
+    (g, t) =>
+      at(g, width / 2, height / 2, () => draw(g, t));
+  sheet.frame(
+    `${PREFIX}4.png`,
+    CLOSED.width,
+    CLOSED.height,
+    centred(CLOSED, (g) => drawWin(g, 0)),
+    CLOSED,
+  );
+  sheet.clip(`${PREFIX}win`, OPENING, centred(OPENING, drawWin));
+  sheet.clip(`${PREFIX}lose`, OPENING, centred(OPENING, drawLoss));
 }

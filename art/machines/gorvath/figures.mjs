@@ -1,8 +1,17 @@
 // The captain at the reels and at the risk table, and the mortar ("mortir") that he fires at the chests.
-import { act, groundShadow, POSES, puppet, range, stageOnCabinet, stageOnRiskTable } from "../../kit/machine/index.mjs";
+import {
+  act,
+  at,
+  groundShadow,
+  POSES,
+  puppet,
+  range,
+  stageOnCabinet,
+  stageOnRiskTable,
+} from "../../kit/machine/index.mjs";
 import { CAPTAIN, cutlass, linstock, mortar } from "./cast.mjs";
 
-const HEIGHT = 126;
+const HEIGHT = 122;
 const ON_WATCH = { leftHand: [-33, -70], rightHand: [52, -84], rightGrip: 14, turn: 0.3, mood: "sly" };
 const AT_MORTAR = { leftHand: [-33, -70], rightHand: [52, -96], rightGrip: 16, turn: 0.5, mood: "sly" };
 
@@ -11,9 +20,9 @@ function declareCheer(art) {
   const poses = [
     ON_WATCH,
     { ...POSES.crouch, rightGrip: 30, mood: "grin" },
-    { ...flourish, rightGrip: -6, jump: 8, leftFoot: [-30, -18], lean: 6 },
+    { ...flourish, rightGrip: -6, jump: 5, leftFoot: [-30, -18], lean: 6 },
     { ...POSES.crouch, rightGrip: 30, mood: "happy" },
-    { ...flourish, rightGrip: 16, jump: 8, rightFoot: [30, -18], lean: -6 },
+    { ...flourish, rightGrip: 16, jump: 5, rightFoot: [30, -18], lean: -6 },
     { ...ON_WATCH, mood: "grin" },
   ];
   art.cabinet.clip("gorvath_gorvath", { frames: 13, delay: 0.11, width: 130, height: 158, density: 1.5 }, (g, t) => {
@@ -25,7 +34,15 @@ function declareCheer(art) {
 /** He lights the fuse within half a second, and then ducks from the bang. */
 function declareFiring(art) {
   const lighting = { ...AT_MORTAR, rightHand: [62, -78], rightGrip: 96, lean: 8, turn: 0.9, look: [1, 1] };
-  const ducking = { ...POSES.scared, leftHand: [-46, -146], rightHand: [46, -146], y: 14, lean: -10, mood: "happy" };
+  const ducking = {
+    ...POSES.scared,
+    leftHand: [-46, -146],
+    rightHand: [46, -146],
+    rightGrip: 60,
+    y: 14,
+    lean: -10,
+    mood: "happy",
+  };
   art.cabinet.clip(
     "gorvath_gorvath_bonus",
     { frames: 9, delay: 0.14, width: 140, height: 186, density: 1.5 },
@@ -39,7 +56,14 @@ function declareFiring(art) {
 
 function declareMortar(art) {
   const steps = range(0, 7);
-  art.cabinet.frames("gorvath_bonus2_mortir_", steps, 130, 116, (g, t) => mortar(g, 40, 113, t), { density: 1.5 });
+  art.cabinet.frames(
+    "gorvath_bonus2_mortir_",
+    steps,
+    130,
+    116,
+    (g, t) => at(g, 32, 114, { scale: 0.84 }, () => mortar(g, 0, 0, t)),
+    { density: 1.5 },
+  );
   art.cabinet.animation("gorvath_bonus2_mortir", "gorvath_bonus2_mortir_", steps.slice(1), 0.08);
 }
 

@@ -1,9 +1,7 @@
 // What is on the reels, by symbol code.
 import {
-  across,
   at,
   barrel,
-  blob,
   bonusSymbol,
   box,
   BRONZE,
@@ -16,7 +14,6 @@ import {
   puppet,
   rope,
   solid,
-  stroke,
   svg,
   topSymbol,
   tube,
@@ -25,7 +22,7 @@ import {
 } from "../../kit/machine/index.mjs";
 import { CAPTAIN, cutlass, mirrored } from "./cast.mjs";
 import { galleon, helm } from "./ship.mjs";
-import { CRYSTALS, treasureChest } from "./treasure.mjs";
+import { CRYSTALS, treasureChest, treasureMap } from "./treasure.mjs";
 
 function spyglass(g) {
   at(g, 0, 0, { rotate: -38 }, () => {
@@ -35,32 +32,6 @@ function spyglass(g) {
     solid(g, box(0, -16, 48, 32, 4), "#8a2c8c", { gloss: 0.4 });
     for (const left of [-3, 42]) solid(g, box(left, -19, 10, 38, 3), GOLD, { depth: 2 });
     solid(g, oval(53, 0, 6, 17), "#8fe0ff", { depth: 2 });
-  });
-}
-
-function treasureMap(g) {
-  const chart = () => {
-    solid(
-      g,
-      blob([
-        [-30, 4],
-        [-20, -22],
-        [4, -16],
-        [26, -24],
-        [33, 4],
-        [14, 24],
-        [-16, 24],
-      ]),
-      "#7cc05a",
-      { depth: 3 },
-    );
-    stroke(g, svg("M-24 12Q-10-16-2 4T14-4"), "#5a2c14", 2.4, { dash: [3, 5] });
-    stroke(g, svg("M12-18L28-2M28-18L12-2"), "#e01c1c", 5.5);
-  };
-  at(g, 0, 0, { rotate: -8 }, () => {
-    solid(g, svg("M-42-36L-12-33L-8-27L-4-34L42-37V36L14 33L9 28L5 35L-42 37Z"), "#f6d48c", { texture: chart });
-    for (const left of [-50, 37])
-      solid(g, box(left, -42, 13, 84, 6), across(["#c8903c", "#ffeab8", "#b87c30"]), { depth: 2 });
   });
 }
 
@@ -105,7 +76,7 @@ export const SYMBOLS = {
   4: plainSymbol(crossedCutlasses),
   5: plainSymbol((g) => helm(g, 0, 0, 55)),
   6: plainSymbol("parrot", { size: 106 }),
-  7: topSymbol((g) => galleon(g, -2, 40, 96), { colour: "#f58a24" }),
+  7: topSymbol((g) => galleon(g, -3, 38, 90), { colour: "#ffb428" }),
   33: wildSymbol((g) => puppet(g, CAPTAIN, { mood: "grin" }, 0, 116, 138, { layers: ["head", "hat"] })),
   76: bonusSymbol((g, t) => treasureChest(g, 0, 38, 80, Math.min(1, t * 1.3)), { shape: "octagon", colour: "#1c9a4c" }),
   77: bonusSymbol(powderBarrel, { colour: "#1c58c8" }),

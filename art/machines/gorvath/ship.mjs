@@ -188,16 +188,8 @@ function cargo(g) {
   barrel(g, 58, 632, 132);
   barrel(g, 150, 644, 108, { colour: "#96582a" });
   emoji(g, "parrot", 154, 552, 88, { anchor: [0.5, 1], flip: true, outline: "#2a1410", outlineWidth: 1.2 });
-  groundShadow(g, 250, 644, 52);
-  for (const [x, y] of [
-    [224, 631],
-    [250, 632],
-    [276, 631],
-    [237, 609],
-    [263, 609],
-    [250, 587],
-  ])
-    cannonball(g, x, y, 13.5);
+  groundShadow(g, 216, 650, 46);
+  times(3, (row) => times(3 - row, (ball) => cannonball(g, 192 + row * 12 + ball * 24, 640 - row * 20, 12.5)));
   groundShadow(g, 1246, 644, 84);
   solid(g, svg("M1232 520H1260L1272 634H1284V646H1208V634H1220Z"), "#5c2c18");
   helm(g, 1246, 520, 98);

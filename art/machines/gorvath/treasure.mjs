@@ -1,6 +1,9 @@
-// What the captain hoards: crystals, and chests that hold gold or a skeleton.
+// What the captain hoards: crystals, a map, and chests that hold gold or a skeleton.
 import {
+  across,
   at,
+  blob,
+  box,
   chest,
   coin,
   gem,
@@ -11,6 +14,7 @@ import {
   phase,
   random,
   solid,
+  stroke,
   svg,
   times,
   tube,
@@ -25,10 +29,9 @@ export const CRYSTALS = [
   { name: "white", colour: "#dfeaf8", icon: 5 },
 ];
 
-const CHEST = { colour: "#7a3420" };
+const CHEST = { colour: "#b43c24" };
 
 function hoard(g) {
-  glow(g, 0, -14, 58, "#ffe066");
   solid(g, svg("M-45 4Q-30-22-4-24Q28-22 45 4Z"), GOLD, { depth: 3 });
   const next = random("hoard");
   times(16, (_, t) => coin(g, (t - 0.5) * 76, -hump(t) * next(2, 22), 7, { turn: next(0.3), rotate: next(180) }));
@@ -45,7 +48,7 @@ export function treasureChest(g, x, y, width, open = 0) {
 /** The same chest with a skeleton in it, who sits up as `rise` runs from 0 to 1. */
 export function hauntedChest(g, x, y, width, { open = 1, rise = 1, jaw = 0.6 } = {}) {
   const skeleton = () => {
-    glow(g, 0, -16, 58, "#60ff90", 0.8 * rise);
+    glow(g, 0, -16, [46, 26], "#60ff90", rise);
     at(g, 0, 8, { scale: lerp(0.3, 1, rise) }, () => {
       mirrored(g, () => {
         tube(g, svg("M8-16L30-12L42-32"), "#f4eedc", 4);
@@ -56,4 +59,30 @@ export function hauntedChest(g, x, y, width, { open = 1, rise = 1, jaw = 0.6 } =
     });
   };
   chest(g, x, y, width, { ...CHEST, open, contents: skeleton });
+}
+
+export function treasureMap(g) {
+  const chart = () => {
+    solid(
+      g,
+      blob([
+        [-30, 4],
+        [-20, -22],
+        [4, -16],
+        [26, -24],
+        [33, 4],
+        [14, 24],
+        [-16, 24],
+      ]),
+      "#7cc05a",
+      { depth: 3 },
+    );
+    stroke(g, svg("M-24 12Q-10-16-2 4T14-4"), "#5a2c14", 2.4, { dash: [3, 5] });
+    stroke(g, svg("M12-18L28-2M28-18L12-2"), "#e01c1c", 5.5);
+  };
+  at(g, 0, 0, { rotate: -8 }, () => {
+    solid(g, svg("M-42-36L-12-33L-8-27L-4-34L42-37V36L14 33L9 28L5 35L-42 37Z"), "#f6d48c", { texture: chart });
+    for (const left of [-50, 37])
+      solid(g, box(left, -42, 13, 84, 6), across(["#c8903c", "#ffeab8", "#b87c30"]), { depth: 2 });
+  });
 }

@@ -1,8 +1,22 @@
 // The cabinet, and the risk table that covers its reels.
-import { cabinet, riskTable } from "../../kit/machine/index.mjs";
-import { LOOK } from "./cellar.mjs";
+import { cabinet, groundShadow, hump, riskTable, times } from "../../kit/machine/index.mjs";
+import { hopGarland, LOOK } from "./cellar.mjs";
+import { stewPan, tankard } from "./wares.mjs";
+
+/** Drinks and a bite to eat, left along the table's lower edge. */
+function drawRefreshments(g, { board: [x, y, width, height] }) {
+  const edge = y + height - 6;
+  groundShadow(g, x + width - 70, edge, 66);
+  stewPan(g, x + width - 96, edge, 58);
+  tankard(g, x + width - 44, edge, 54);
+  hopGarland(
+    g,
+    times(7, (_, t) => [x + 20 + t * 190, edge - 16 - hump(t) * 4]),
+    0.7,
+  );
+}
 
 export default function (art) {
   cabinet(art, LOOK);
-  riskTable(art, { ...LOOK, frame: { ...LOOK.frame, decorate: undefined } });
+  riskTable(art, { ...LOOK, frame: { ...LOOK.frame, decorate: undefined }, riskForeground: drawRefreshments });
 }

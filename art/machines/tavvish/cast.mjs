@@ -75,7 +75,7 @@ export function flyingDevil(g, x, y, height, pose = {}) {
 function drawCap(g, { turn = 0 }) {
   solid(g, oval(turn * 11, 7, 9, 7.5), "#f0584c", { depth: 3, gloss: 0.4 });
   at(g, 4, -32, { rotate: 10 }, () => {
-    leaf(g, 18, -10, 44, 34, "#f04838");
+    leaf(g, 18, -8, 38, 48, "#f04838");
     solid(g, svg("M-28 0L-19-26Q0-19 19-26L28 0Z"), "#3c8a3a", {
       texture: () => fill(g, box(-30, -11, 60, 7), "#f0c040"),
     });

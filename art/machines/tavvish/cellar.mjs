@@ -174,5 +174,5 @@ export const LOOK = {
   reels: { colour: "#5c2448", shade: "#1c0818", texture: drawBubbles },
   indicators: "hexagon",
   well: ["#14060e", "#381428"],
-  cloth: "#7a1c30",
+  cloth: "#2c6a34",
 };

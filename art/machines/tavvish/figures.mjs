@@ -16,7 +16,7 @@ function declareAlik(art) {
   const poses = [...swaying, ...lifting, { mood: "surprised", sway: -0.5 }, { mood: "happy" }];
   const drawAlik = (g, _, number) => {
     groundShadow(g, 84, 133, 52);
-    seatedAlik(g, 84, 135, 126, poses[number - 1]);
+    seatedAlik(g, 84, 135, 122, poses[number - 1]);
   };
   art.cabinet.frames("Tavvish_anim_alik_", poses.length, 170, 140, drawAlik, { density: 2.5 });
 

@@ -49,7 +49,7 @@ export const SYMBOLS = {
   1: plainSymbol(hops),
   2: plainSymbol("cheese-wedge", { size: 100 }),
   3: plainSymbol(sausages),
-  4: plainSymbol("lobster", { size: 106, rotate: -20 }),
+  4: plainSymbol("lobster", { size: 98, rotate: -20 }),
   5: plainSymbol((g) => barrel(g, 0, 50, 100)),
   6: plainSymbol((g) => tankard(g, -8, 50, 100), { halo: "#ffb040" }),
   7: topSymbol(head(ALIK, "happy", 143, 168), { colour: "#2c9ad8" }),

@@ -43,7 +43,7 @@ export const BARREL_HEIGHT = 126;
 const FLOOR_LINE = 548;
 const FIGURE_ROWS = [0.761, 0.69, 0.623];
 
-/** The game writes red captions on the pale cards and white figures in the dark wells. */
+/** The game writes its captions and figures in the wells. */
 function drawTallyBoard(g) {
   const board = [250, 148, 304, 178];
   for (const x of [290, 514])
@@ -60,12 +60,10 @@ function drawTallyBoard(g) {
     shadow: { blur: 12, y: 6 },
   });
   rim(g, ...board, { radius: 10, thickness: 5, metal: BRONZE });
+  const wells = { fill: ["#060204", "#160810"], metal: BRONZE, thickness: 3 };
   for (const height of FIGURE_ROWS) {
-    solid(g, box(...around(...screenPoint(-0.47, height), 112, 34), 6), ["#ffffff", "#fff2d0"], {
-      depth: 2,
-      shadow: true,
-    });
-    plaque(g, ...around(...screenPoint(-0.28, height), 150, 38), { fill: LOOK.well, metal: BRONZE, thickness: 3 });
+    plaque(g, ...around(...screenPoint(-0.47, height), 120, 38), wells);
+    plaque(g, ...around(...screenPoint(-0.28, height), 150, 38), wells);
   }
 }
 
@@ -95,11 +93,30 @@ function drawBench(g) {
 
 /** The furnace that the devil came out of. */
 function drawFurnace(g) {
-  glow(g, 820, 470, 380, "#ff4a14");
-  glow(g, 820, 470, 240, "#ffc040", 0.9);
   const next = random("embers");
-  times(9, (index, t) => flame(g, lerp(660, 980, t), FLOOR_LINE + 10, 170 + hump(t) * 90 + next(30), index * 0.37));
+  glow(g, 820, 480, 420, "#ff3a14");
+  glow(g, 820, 470, 270, "#ffb030");
+  for (const [count, height, opacity] of [
+    [7, 230, 0.4],
+    [9, 150, 0.85],
+    [13, 80, 1],
+  ])
+    at(g, 0, 0, { opacity }, () =>
+      times(count, (_, t) =>
+        flame(g, lerp(664, 976, t), FLOOR_LINE, height * (0.6 + hump(t) * 0.4 + next(0.2)), next()),
+      ),
+    );
+  times(14, (_, t) =>
+    solid(g, oval(lerp(644, 996, t), FLOOR_LINE - next(2, 8), next(14, 20), next(9, 13), next(-20, 20)), "#3c1818"),
+  );
   times(30, () => glow(g, next(660, 980), next(150, 380), next(3, 7), "#ffd060"));
+}
+
+function drawShelf(g, x, y) {
+  for (const side of [-1, 1]) solid(g, svg(`M${x + side * 30 - 5} ${y}h10v26Z`), "#4a2814", { depth: 0 });
+  solid(g, box(x - 46, y, 92, 9, 2), "#8a4e22", { shadow: true });
+  tankard(g, x - 22, y, 40);
+  bottle(g, x + 24, y, 58, "#a85414");
 }
 
 export function storeRoom(g) {
@@ -113,7 +130,9 @@ export function storeRoom(g) {
   lightShafts(g, 1142, 200, 520, { colour: "#a8d4ff", degrees: -12, spread: 22, strength: 0.2 });
   groundShadow(g, 116, 596, 130);
   brewKettle(g, 116, 596, 214);
+  glow(g, 820, 420, 520, "#ff6a28", 0.3, "screen");
   glow(g, 800, 620, [480, 130], "#ff7a28", 0.5, "screen");
+  drawShelf(g, 290, 410);
   drawBench(g);
   drawTallyBoard(g);
   planks(g, [0, 0, SCREEN.width, 88], { colour: "#5c3018", size: 44 });

@@ -1,6 +1,8 @@
 #include "bonus/BonusGames.h"
 
 #include "bonus/BramwickBonus.h"
+#include "bonus/BrisoltBonus.h"
+#include "bonus/CaldroviBonus.h"
 #include "bonus/DrellamyBonus.h"
 #include "bonus/GorvathBonus.h"
 #include "bonus/GorvathBonus2.h"

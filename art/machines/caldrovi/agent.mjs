@@ -80,7 +80,7 @@ function declareWaiting(art) {
   // The chin lies over the collar, but the game draws the head behind the body.
   const belowChin = subtract(box(...BODY_AREA), oval(0, -192, 49, 47));
   still(art, "Caldrovi_bonus_caldrovi_tuloviche", BODY_AREA, (g) => clipped(g, belowChin, body));
-  const gestures = { frames: Object.keys(GESTURES).length, order: IDLING, delay: 0.17, density: 1.5 };
+  const gestures = { frames: Object.keys(GESTURES).length, order: IDLING, delay: 0.17, density: 1.25 };
   moving(art, "Caldrovi_bonus_caldrovi_bashka_ruki", HEAD_AREA, gestures, (g, _, number) =>
     draw(g, GESTURES[number], ["body", ...HEAD_LAYERS, "leftArm", "rightArm"]),
   );
@@ -104,7 +104,7 @@ function declareAtSafe(art) {
 
   // Faces that the game lays over the last frame of the cracking.
   const pull = (g, mood) => draw(g, { ...WATCHING, mood }, HEAD_LAYERS);
-  still(art, "Caldrovi_bonus_caldrovi_ulibka", FACE_AREA, (g) => pull(g, "happy"), 1.25);
+  still(art, "Caldrovi_bonus_caldrovi_ulibka", FACE_AREA, (g) => pull(g, "happy"), 1.1);
   moving(art, "Caldrovi_bonus_caldrovi_pichal", FACE_AREA, { frames: 3, delay: 0.15 }, (g, _, number) =>
     pull(g, ["surprised", "sad", "scared"][number - 1]),
   );

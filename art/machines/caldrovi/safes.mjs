@@ -93,11 +93,11 @@ function declareContents(art) {
     at(g, 0, 0, { scale: 1.05 + wave(t) * 0.05 }, () => bomb(g, t)),
   );
   moving(art, "Caldrovi_bonus_seif_bomda_with_pena", BOMB_AREA, { frames: 7, delay: 0.1 }, foam);
-  moving(art, "Caldrovi_bonus_dim", around(0, 0, 440, 560), { frames: 9, delay: 0.1, density: 0.6 }, blast);
+  moving(art, "Caldrovi_bonus_dim", around(0, 0, 440, 560), { frames: 9, delay: 0.1, density: 0.5 }, blast);
 }
 
 export default function (art) {
-  backdrop(art, art.bonus, "Caldrovi_bonus_fon.png", [0, 48, SCREEN.width, 720], hall);
+  backdrop(art, art.bonus, "Caldrovi_bonus_fon.png", [0, 48, SCREEN.width, 720], hall, { density: 0.9 });
   still(art, "Caldrovi_bonus_podstavka", around(...screenPoint(0, 0.25), 1040, 480), stand, 1);
   // Both hang well above the point that the game stands them on, clear of the agent's hat.
   still(art, "Caldrovi_bonus_Ahtung", [-126, -50, 252, 208], warningSign);

@@ -7,11 +7,11 @@ const shifted =
     at(g, -area[0], -area[1], () => draw(g, ...rest));
 
 /** A frame that shows `area` of what draw(g) paints. */
-export function still(art, name, area, draw, density = 1.5) {
+export function still(art, name, area, draw, density = 1.25) {
   backdrop(art, art.bonus, `${name}.png`, area, (g) => draw(g), { density });
 }
 
 /** An animation that shows `area` of what draw(g, t, number) paints. Options: those of a sheet's clip(). */
 export function moving(art, name, area, options, draw) {
-  art.bonus.clip(name, { width: area[2], height: area[3], density: 1.25, ...options }, shifted(area, draw));
+  art.bonus.clip(name, { width: area[2], height: area[3], density: 1.1, ...options }, shifted(area, draw));
 }

@@ -21,7 +21,7 @@ function declareDoorway(art) {
   still(art, "Caldrovi_superbonus_proem", [-threshold[0], -threshold[1], width, height], doorFrame);
   still(art, "Caldrovi_superbonus_proem_zadnik", OPENING, passage, 1);
   still(art, "Caldrovi_superbonus_zagorodka", OPENING, (g) => shutter(g, 0));
-  moving(art, "Caldrovi_superbonus_zagorodka", OPENING, { frames: 8, delay: 0.06, density: 1 }, (g, t) =>
+  moving(art, "Caldrovi_superbonus_zagorodka", OPENING, { frames: 6, delay: 0.08, density: 0.8 }, (g, t) =>
     shutter(g, lerp(0.08, 1, t)),
   );
   [false, true].forEach((on, index) => {
@@ -45,7 +45,7 @@ function declareVisitors(art) {
 export default function (art) {
   const lampPlace = screenPoint(0.03, 0.75);
   const drawLamp = (g) => hangingLamp(g, lampPlace[0], 140, 300);
-  still(art, "Caldrovi_superbonus_svetilnik", around(...lampPlace, 310, 520), drawLamp, 1);
+  still(art, "Caldrovi_superbonus_svetilnik", around(...lampPlace, 310, 520), drawLamp, 0.9);
   declareDoorway(art);
   declareVisitors(art);
 }

@@ -30,8 +30,8 @@ import { LOOK } from "./lagoon.mjs";
 /** The game sets the figures this much higher on the risk table than on the cabinet. */
 const RISK_RISE = pointIn(CABINET_AREA, 0, 0.179)[1] - pointIn(riskTableArea(13), 0, 0.24)[1];
 const BOAT = [480, 650];
-const PERCH = [800, 622];
-const AT_EASE = { leftHand: [-52, -84], rightHand: [54, -86] };
+const PERCH = [794, 622];
+const AT_EASE = { leftHand: [-62, -136], rightHand: [66, -104] };
 
 const drawSailor = (g, pose, layers) => puppet(g, SAILOR, { ...AT_EASE, ...pose }, 446, 680, 150, { layers });
 
@@ -89,7 +89,7 @@ const GULL_TRICKS = [
 function declareGull(art) {
   const [left, top] = pointIn(CABINET_AREA, 0.56, 0.188);
   const frame = (suffix, pose) => {
-    const draw = (g) => at(g, PERCH[0] - left + 5, PERCH[1] - top, { scale: 0.86 }, () => gull(g, pose));
+    const draw = (g) => at(g, PERCH[0] - left + 2, PERCH[1] - top, { scale: 0.8 }, () => gull(g, pose));
     art.cabinet.frame(`Brisolt_anim_chaika_${suffix}.png`, GULL_FRAME.width, GULL_FRAME.height, draw, GULL_FRAME);
     return suffix;
   };

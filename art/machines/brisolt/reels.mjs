@@ -46,13 +46,13 @@ function winkingSailor(g, t) {
 function islet(g, t) {
   fill(g, box(-62, 16, 124, 50), [lighten(SEA, 0.2), darken(SEA, 0.3)]);
   sandbank(g, 0, 24, 40, 16);
-  palm(g, -14, 16, 42, { lean: -0.3, sway: -wave(t) * 9 });
-  palm(g, 4, 18, 50 + hump(t) * 2, { lean: 0.24, sway: wave(t) * 12 });
+  palm(g, -16, 20, 34, { lean: -0.3, sway: -wave(t) * 9 });
+  palm(g, 4, 22, 45 + hump(t) * 2, { lean: 0.24, sway: wave(t) * 12 });
 }
 
 export const SYMBOLS = {
   1: plainSymbol("spiral-shell", { size: 92, filter: "sepia(0.6) hue-rotate(290deg) saturate(3)" }),
-  2: plainSymbol("crab", { size: 100 }),
+  2: plainSymbol("crab", { size: 100, filter: "hue-rotate(40deg) brightness(1.1)" }),
   3: plainSymbol("tropical-fish", { size: 102 }),
   4: plainSymbol("anchor"),
   5: plainSymbol(lifeRing),

@@ -16,6 +16,7 @@ import {
 
 const COAT = "#d9a55c";
 const FELT = "#474c66";
+const GINGER = "#d8502a";
 const UNIFORM = "#6a3aa8";
 
 const mirrored = (g, draw) => [false, true].forEach((flip) => at(g, 0, 0, { flip }, draw));
@@ -75,8 +76,23 @@ function beret(g) {
 const lashes = (g, { turn = 0 }) =>
   at(g, turn * 8, 0, () => mirrored(g, () => stroke(g, svg("M20-8L26-12M21-4L27-6"), "#3a1812", 1.8)));
 
+/** Two bunches that flick outwards, clear of the chin. */
+const bunches = (g) =>
+  mirrored(g, () => {
+    solid(g, svg("M30-16Q54-6 52 22Q52 32 62 34Q48 50 34 38Q26 28 30 10Z"), GINGER, { depth: 4 });
+    stroke(g, svg("M42 16Q40 32 48 39"), darken(GINGER, 0.3), 1.4);
+  });
+
 export const OPERATOR = {
-  head: humanHead({ skin: "#fbd0ae", hair: "#d8502a", hairStyle: "long", iris: "#2c9a58", nose: 0.7, over: lashes }),
+  head: humanHead({
+    skin: "#fbd0ae",
+    hair: GINGER,
+    hairStyle: "parted",
+    behind: bunches,
+    iris: "#2c9a58",
+    nose: 0.7,
+    over: lashes,
+  }),
   hat: beret,
   skin: "#fbd0ae",
   shirt: "#fff6e6",

@@ -74,7 +74,12 @@ function windowWithBlind(g, pane) {
   stroke(g, svg(`M${x + 24} ${y}v150`), "#e0d0a8", 1.6);
   solid(g, oval(x + 24, y + 154, 4, 7), GOLD);
   timber(g, [x - 24, y + height + 6, width + 48, 15]);
-  emoji(g, "black-cat", x + width - 44, y + height + 8, 76, { anchor: [0.5, 1], flip: true, glow: "#8aa8ff" });
+  emoji(g, "black-cat", x + width - 44, y + height + 8, 76, {
+    anchor: [0.5, 1],
+    flip: true,
+    filter: "saturate(0.2) brightness(0.5)",
+    outline: "#b8c8ff",
+  });
 }
 
 function clueBoard(g, area) {

@@ -41,7 +41,8 @@ constexpr Entry kGames[] = {
     {6, BonusKind::First, make<Zandrel2Bonus>},   {7, BonusKind::First, make<ZirazOzidTwoBonus>},
     {8, BonusKind::First, make<BramwickBonus>},   {9, BonusKind::First, make<DrellamyBonus>},
     {10, BonusKind::First, make<ZandrelBonus>},   {11, BonusKind::First, make<GorvathBonus>},
-    {11, BonusKind::Second, make<GorvathBonus2>}, {14, BonusKind::First, make<MoppleBonus>},
+    {11, BonusKind::Second, make<GorvathBonus2>}, {12, BonusKind::First, make<CaldroviBonus>},
+    {13, BonusKind::First, make<BrisoltBonus>},   {14, BonusKind::First, make<MoppleBonus>},
     {15, BonusKind::First, make<YelmirBonus>},    {15, BonusKind::Second, make<YelmirBonus2>},
     {16, BonusKind::First, make<Quessaly2>},      {17, BonusKind::First, make<Tavvish>},
 };

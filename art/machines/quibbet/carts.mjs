@@ -22,7 +22,7 @@ import { acidBlob, acidSpray, coveredCart, lever, leverKnob, RUBY, tippedCart, u
 import { gallery } from "./halls.mjs";
 
 /** The game places the miner by his frame's centre, so the frame has as much room below it as the umbrella needs above. */
-const FIGURE = { width: 290, height: 380, density: 1.15 };
+const FIGURE = { width: 290, height: 380, density: 1 };
 const FEET = [FIGURE.width / 2, FIGURE.height / 2 + 92];
 /** The lever's foot, from the feet of the miner who pulls it. */
 const LEVER_FOOT = [46.08, -7.52];
@@ -155,7 +155,7 @@ export default function (art) {
     glow(g, 45, 45, 45, "#ff9ab0", 0.9);
     gem(g, 45, 45, GEM_RADIUS, RUBY, { rotate: 86 });
   });
-  sheet.clip("quibbet_bonus_acid", { frames: 11, delay: 0.11, width: 160, height: 182, density: 1.2 }, drawAcid);
+  sheet.clip("quibbet_bonus_acid", { frames: 11, delay: 0.11, width: 160, height: 182, density: 1 }, drawAcid);
   declareSelect(art);
   declareWin(art);
   declareTwoChance(art);

@@ -22,7 +22,7 @@ import { MINER, MOUSE, standing } from "./cast.mjs";
 import { crystals, pickaxe, RUBY, umbrella } from "./gear.mjs";
 import { AMETHYST, FLAME, TORCHES } from "./mine.mjs";
 
-const MINER_FRAME = { width: 270, height: 214, density: 1.5 };
+const MINER_FRAME = { width: 270, height: 214, density: 1.25 };
 const MOUSE_FRAME = { width: 130, height: 72 };
 const MOUSE_HEIGHT = 50;
 

@@ -7,7 +7,6 @@ import { AMETHYST, AQUA, cartOfGems, glowingCrystals, LOOK } from "./mine.mjs";
 export default function (art) {
   lobbyIcon(art, {
     ...LOOK,
-    frame: { ...LOOK.frame, decorate: undefined },
     background(g) {
       rock(g, POSTER, { colour: "#3c4090", size: 48 });
       glowingCrystals(g, 56, 130, 112, AQUA, 6);

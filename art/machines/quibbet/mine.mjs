@@ -2,7 +2,6 @@
 import {
   across,
   at,
-  atCorners,
   barrel,
   boundsOf,
   box,
@@ -177,14 +176,14 @@ const shaft = (torchesLit) => (g) => {
   vignette(g, CABINET_AREA, 0.4);
 };
 
-function studCorners(g, outer) {
-  atCorners(g, outer, () => gem(g, 7, 7, 12, AQUA, { rotate: -45 }));
+function crossBeams(g, [x, y, width, height]) {
+  for (const level of [y + 7, y + height - 7]) timber(g, x - 16, level, x + width + 16, level, 18, "#7c4822");
 }
 
 export const LOOK = {
   name: "Quibbet",
   scenery: shaft(false),
-  frame: { material: "wood", colour: "#6e4020", trim: SILVER, decorate: studCorners },
+  frame: { material: "wood", colour: "#6e4020", trim: SILVER, ornament: crossBeams },
   reels: { colour: "#3a3f8c", shade: "#151238" },
   indicators: "hexagon",
   well: ["#0a0820", "#201a50"],

@@ -20,11 +20,11 @@ import { crown, helmet } from "./gear.mjs";
 import { CHEST, vault } from "./halls.mjs";
 
 const BACKDROP_SCALE = 2.02;
-const FIGURE = { width: 240, height: 240, density: 1.3 };
+const FIGURE = { width: 240, height: 240, density: 1.1 };
 /** The game throws the crown at a point left of the frame's centre, so that is where he stands. */
 const FEET = [FIGURE.width / 2 - 26, FIGURE.height / 2 + 92];
 const PREFIX = "quibbet_bonus_quibbet_";
-const OPEN_CHEST = { width: 240, height: 330, density: 1.2 };
+const OPEN_CHEST = { width: 240, height: 330, density: 1 };
 
 const PONDERING = { leftHand: [-34, -70], rightHand: [20, -120] };
 const AT_LID = { turn: 0.8, lean: 8, leftHand: [-30, -74], leftFoot: [-22, 0], rightFoot: [24, 0] };

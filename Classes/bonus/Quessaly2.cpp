@@ -17,7 +17,7 @@ constexpr float kShore = 0.08f;
 
 constexpr Color kMultiplierColor{0, 0, 255};
 /// The tint of the rows that the frog cannot reach yet.
-constexpr Color kOutOfReach{135, 175, 185};
+constexpr Color kOutOfReach{160, 190, 215};
 
 Action soundChange() {
     return sound("quessaly2-quack.mp3");

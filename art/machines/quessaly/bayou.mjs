@@ -157,7 +157,7 @@ function punt(g, x, y) {
   });
 }
 
-export function backwater(g) {
+function backwater(g) {
   sky(g, [0, 0, SCREEN.width, WATERLINE], EVENING);
   sun(g, 1150, 340, 38);
   water(g, [0, WATERLINE, SCREEN.width, SCREEN.height - WATERLINE], "#2c9c8c");
@@ -217,7 +217,8 @@ function growCreeper(g, [x, y, width, height]) {
         leaf(g, ...place, next(17, 25), outwards + next.pick([-65, 65]), next.pick(["#62bd35", "#8cd440"]));
     });
   }
-  for (const corner of [x + 12, x + width - 12]) lily(g, corner, y + height + 12, Math.min(70, width * 0.16));
+  for (const corner of [x + 12, x + width - 12])
+    lily(g, corner, y + height + Math.min(12, width * 0.02), Math.min(70, width * 0.16));
 }
 
 const FRAME_WOOD = "#5c3c24";

@@ -24,7 +24,7 @@ const CENTRE = [FRAME.width / 2, FRAME.height / 2];
 /** Where the hole lies from the frame's middle: the game places a lost cast a little to the right of a won one. */
 const HOLE_IF_WON = [-1, 154];
 const HOLE_IF_LOST = [-35, 150];
-const FEET = [-92, -50];
+const FEET = [-82, -50];
 /** At this height the puppet's units are the screen's. */
 const HEIGHT = 200;
 const ROD_LENGTH = 104;
@@ -45,9 +45,9 @@ const CAST_ORDER = [1, 1, 1, 2, 3, 3, 4, 4, 5, 4];
 
 const triumph = (jump) => ({
   pose: holding([56, -150], 20, { leftHand: [-62, -150 - jump], mood: "happy", jump }),
-  hook: [0, -140],
+  hook: [18, -140],
 });
-const LANDING = [{ pose: holding([54, -126], 20, { mood: "grin" }), hook: [0, -70] }, triumph(0), triumph(14)];
+const LANDING = [{ pose: holding([54, -126], 20, { mood: "grin" }), hook: [10, -70] }, triumph(0), triumph(14)];
 
 const roaring = (sway) => ({
   leftHand: [-66, -150 + sway],
@@ -82,7 +82,7 @@ function drawMoment(g, { pose, hook, bear, sway = 0, splashing }) {
   if (bear) {
     const aboveWater = union(box(-200, -400, 400, 400), oval(0, 0, 57, 20));
     const layers = ["body", "head", "leftArm", "rightArm"];
-    clipped(g, aboveWater, () => puppet(g, BEAR, roaring(sway), 4, lerp(250, 76, bear), 226, { layers }));
+    clipped(g, aboveWater, () => puppet(g, BEAR, roaring(sway), 10, lerp(226, 70, bear), 204, { layers }));
   }
   if (splashing) splash(g, 0, 0, splashing);
 }

@@ -9,6 +9,7 @@ import {
   POSES,
   puppet,
   riskTable,
+  sparkles,
   stageOnCabinet,
   svg,
   tube,
@@ -68,6 +69,10 @@ function drawForeground(g) {
 
 export default function (art) {
   cabinet(art, { ...LOOK, foreground: drawForeground });
-  riskTable(art, LOOK);
+  // The board lies within the cabinet's frame, which has the snow and the icicles already.
+  riskTable(art, {
+    ...LOOK,
+    frame: { ...LOOK.frame, ornament: (g, outer) => sparkles(g, [...outer.slice(0, 3), 12]) },
+  });
   declareFigures(art);
 }

@@ -100,7 +100,9 @@ export function fish(g, { colour = "#3fa8e8", fins = "#ff8a3c", wag = 0, mood = 
       stroke(g, scale, alpha(darken(colour, 0.4), 0.6), 1.4);
     });
   };
-  at(g, -32, 0, { rotate: wag * 22 }, () => solid(g, svg("M6 0Q-8-22-26-25Q-16 0-26 25Q-8 22 6 0Z"), fins));
+  at(g, -32, 0, { rotate: wag * 22 }, () =>
+    solid(g, svg("M12-6Q-10-10-14-22L-24-25Q-15 0-24 25L-14 22Q-10 10 12 6Z"), fins),
+  );
   solid(g, svg("M-18-16Q-12-42 20-34L22-18Z"), fins);
   solid(g, svg("M-38 0C-14-34 40-34 55 2C40 32-14 32-38 0Z"), colour, { texture: scales, depth: 6 });
   solid(g, svg("M14 6Q0 6-6 22Q12 22 14 6Z"), fins, { depth: 2 });
@@ -149,7 +151,7 @@ const MERMAID = {
 };
 
 /** The mermaid about the origin, waving. */
-export function mermaid(g, wag = 0) {
+function mermaid(g, wag = 0) {
   const pose = { ...POSES.wave, rightHand: [58 + wag * 9, -148], leftHand: [-26, -72], wag };
   puppet(g, MERMAID, pose, -4, 78, 156, { layers: ["body", "head", "hat", "leftArm", "rightArm"] });
 }

@@ -42,7 +42,7 @@ const SHORE = 420;
 export const HOLES = times(5, (hole) => screenPoint(-0.48 + 0.221 * hole, 0.05));
 export const SIGN = { width: 190, height: 140, density: 1.25 };
 /** In the order of CATCHES. */
-export const SIGN_PLACES = [
+const SIGN_PLACES = [
   [-0.4, 0.65],
   [-0.4, 0.45],
   [0.4, 0.65],
@@ -56,7 +56,7 @@ function drawSignpost(g, x) {
   solid(g, svg(`M${x - 38} 562Q${x} 526 ${x + 38} 562Z`), "#ffffff", { outline: false });
 }
 
-export function pointer(g, x, y) {
+export function pointer(g, x, y, paint = GOLD) {
   const arrow = polygon(
     [
       [0, 0],
@@ -69,7 +69,7 @@ export function pointer(g, x, y) {
     ],
     3,
   );
-  at(g, x, y, () => solid(g, arrow, GOLD, { depth: 3, outline: "#6a3008", shadow: true }));
+  at(g, x, y, () => solid(g, arrow, paint, { depth: 3, outline: "#6a3008", shadow: true }));
 }
 
 export function shoreIce(g) {

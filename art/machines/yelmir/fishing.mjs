@@ -20,7 +20,7 @@ import { catchSign, HOLES, pointer, shoreIce, SIGN, splash } from "./fishing-gro
 import { BACKDROP } from "./tundra.mjs";
 
 /** The game stands this frame on the middle of the hole. */
-const CATCH = { width: 200, height: 250, density: 1 };
+const CATCH = { width: 240, height: 250, density: 1 };
 const FLOE = { width: 190, height: 120, density: 1.25 };
 
 function drawFloe(g, t) {
@@ -36,8 +36,8 @@ function drawFloe(g, t) {
 function drawCatch(g, draw, frame) {
   const rise = [0.25, 0.7][frame - 1] ?? 1;
   const wag = frame > 2 ? frame - 4 : 0;
-  const [x, y] = [CATCH.width / 2, CATCH.height - rise * 140];
-  if (frame <= 2) splash(g, x, CATCH.height, frame / 2);
+  const [x, y] = [CATCH.width / 2 + rise * 22, CATCH.height - rise * 140];
+  if (frame <= 2) splash(g, CATCH.width / 2, CATCH.height, frame / 2);
   if (frame > 2) glow(g, x, y, 88, "#ffd23c", 1);
   if (frame > 2) sparkles(g, around(x, y, 150, 140), { count: 6, size: 15, seed: frame });
   at(g, x, y, { scale: lerp(0.55, 1.05, rise), rotate: wag * 8 }, () => draw(g, wag));

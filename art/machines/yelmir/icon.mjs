@@ -1,11 +1,12 @@
 // The lobby icon.
 import { at, hills, lobbyIcon, mountains, POSES, POSTER, puppet } from "../../kit/machine/index.mjs";
 import { fish, FISHERMAN } from "./cast.mjs";
-import { aurora, iceHole, LOOK, polarSky, SNOW, snowfall } from "./tundra.mjs";
+import { aurora, iceHole, LOOK, polarSky, SNOW, snowCap, snowfall } from "./tundra.mjs";
 
 export default function (art) {
   lobbyIcon(art, {
     ...LOOK,
+    frame: { ...LOOK.frame, ornament: (g, [x, y, width]) => snowCap(g, x + width / 2, y + 1, width) },
     background(g) {
       polarSky(g, [-100, -102, 200, 250]);
       aurora(g, [-100, 200], 70, 80, "#3cffb0", 5);

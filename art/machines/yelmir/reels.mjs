@@ -1,11 +1,14 @@
 // What is on the reels, by symbol code.
 import {
   at,
+  badgeSymbol,
   bonusSymbol,
   box,
   capsule,
+  emoji,
   fill,
   flame,
+  GOLD_TEXT,
   oval,
   plainSymbol,
   PLATINUM,
@@ -15,13 +18,14 @@ import {
   star,
   stroke,
   svg,
+  text,
   THEME,
   times,
   topSymbol,
   tube,
   union,
 } from "../../kit/machine/index.mjs";
-import { bearHead, fish, FISHERMAN, squid, tambourine } from "./cast.mjs";
+import { bearHead, fish, FISHERMAN, squid } from "./cast.mjs";
 import { iceHole } from "./tundra.mjs";
 
 const OUTLINE = { outline: "#14244c" };
@@ -69,6 +73,12 @@ function drawLeapingFish(g) {
   at(g, 0, -12, { rotate: -38, scale: 0.7 }, () => fish(g, { colour: "#ffb824", fins: "#ff6a2c" }));
 }
 
+/** With a word of its own, narrow enough to fit inside the ring of lights. */
+function drawCompass(g) {
+  emoji(g, "compass", 0, -10, 74, { filter: "saturate(1.4) contrast(1.15)" });
+  text(g, "BONUS 2", 0, 34, { size: 30, width: 98, fill: GOLD_TEXT, outline: "#063820" });
+}
+
 const drawPortrait = (g) => puppet(g, FISHERMAN, { mood: "grin" }, 0, 136, 168, { layers: ["head", "hat"] });
 
 export const SYMBOLS = {
@@ -77,10 +87,10 @@ export const SYMBOLS = {
   3: plainSymbol(drawLantern, OUTLINE),
   4: plainSymbol((g) => at(g, 1, 2, { rotate: -22 }, () => fish(g, { colour: "#2f8fe8" })), OUTLINE),
   5: plainSymbol((g) => at(g, 0, 7, { scale: 0.8, rotate: 12 }, () => squid(g, 0.5)), OUTLINE),
-  6: plainSymbol((g) => at(g, 0, -4, { scale: 0.94 }, () => tambourine(g)), OUTLINE),
+  6: plainSymbol("seal", { ...OUTLINE, size: 106, filter: "contrast(1.25) brightness(1.1)" }),
   7: topSymbol((g) => at(g, 0, 3, () => bearHead(g, { mood: "grin" })), { colour: "#1660c8", metal: PLATINUM }),
   8: topSymbol(drawPortrait, { shape: "burst", colour: THEME.violet }),
   9: plainSymbol(drawSnowflake, OUTLINE),
-  76: bonusSymbol("compass", { shape: "octagon", colour: "#14a868", label: "BONUS 2", size: 74 }),
+  76: badgeSymbol(drawCompass, { shape: "octagon", colour: "#14a868" }),
   77: bonusSymbol(drawLeapingFish),
 };

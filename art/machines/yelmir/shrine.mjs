@@ -5,6 +5,7 @@ import {
   capsule,
   circle,
   clipped,
+  darken,
   fill,
   fir,
   flame,
@@ -73,8 +74,13 @@ function drawIdolHead(g, { wood, paint }) {
     lighten(wood, 0.12),
     { shadow: true },
   );
-  solid(g, svg("M-42 62Q0 72 42 62Q38 94 0 94Q-38 94-42 62Z"), "#d8402c", { depth: 3 });
-  fill(g, svg("M-32 71Q0 79 32 71Q24 85 0 85Q-24 85-32 71Z"), "#2a0c14");
+  const teeth = () => times(5, (gap) => fill(g, box(gap * 14 - 29, 60, 2, 40), darken(wood, 0.5)));
+  solid(g, svg("M-42 64Q0 72 42 64Q40 92 0 92Q-40 92-42 64Z"), "#fff1c9", {
+    texture: teeth,
+    depth: 3,
+    outline: darken(wood, 0.6),
+    outlineWidth: 3,
+  });
   snowCap(g, 0, -66, 96);
 }
 

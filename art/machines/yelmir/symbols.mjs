@@ -19,6 +19,7 @@ import {
   SYMBOL_SIZE,
   symbols,
   text,
+  WHITE_TEXT,
 } from "../../kit/machine/index.mjs";
 import { pointer } from "./fishing-ground.mjs";
 import { SYMBOLS } from "./reels.mjs";
@@ -33,7 +34,7 @@ function drawRingOfLights(g, t) {
   alongEdge([9, 9, SYMBOL_SIZE - 18, SYMBOL_SIZE - 18], 27, (x, y, index) =>
     sparkle(g, x, y, 4 + 10 * hump((t + index / 4) % 1) ** 2),
   );
-  at(g, CENTRE, 36 + hump(t) * 10, { scale: 0.85 }, () => pointer(g, 0, 0));
+  at(g, CENTRE, 30 + hump(t) * 8, { scale: 0.72 }, () => pointer(g, 0, 0, WHITE_TEXT));
 }
 
 function drawMedal(g) {

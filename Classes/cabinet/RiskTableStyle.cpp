@@ -116,7 +116,7 @@ PerMachine<RiskTableStyle> makeStyles() {
          .offer = {kOneLine, 1, kOrchid}, .results = plainWords(kYellow)},
         // 8
         {.layout = {{-0.39f, 0.72f}, 0.572f}, .deck = Deck::Jars, .pointer = "Bramwick_DUBLE_PICK.png",
-         .messageAt = {0.682f, 0.154f}, .stepNumber = Caption{{0.545f, 0.934f}, kRed},
+         .messageAt = {0.682f, 0.154f}, .stepNumber = Caption{{0.545f, 0.903f}, kRed},
          .figures = {{"Bramwick_DUBLE_BARMAN.png", {0.246f, 0.57f}},
                      {"Bramwick_eyes.png", {0.418f, 0.234f}, 1, glanceAround}},
          .offer = {kTwoLines, 0.8f}, .results = bubbles({0.46f, 0.2f})},

@@ -63,7 +63,7 @@ export const RISK_TABLES = {
   5:  { cards: [0.375, 0.64], pointer: ["Pellowin_1_DUBLE_PICK", 0.458], dealer: ["Pellowin_1_DUBLE_DEALER", 0.247, 0.42], holder: [0.688, 0.087], offer: [200, 76], step: [0.558, 0.849] },
   6:  { cards: [0.3855, 0.656], firstCard: 0.192, pointer: ["Zandrel_2_DUBLE_PICK", 0.505], holder: [0.5, 0.31], offer: [290, 54], step: [0.555, 0.865] },
   7:  { cards: [0.39, 0.608], pointer: ["Pellowin_DUBLE_PISK", 0.44], dealer: ["Pellowin_DUBLE_DEALER", 0.236, 0.39], holder: [0.5, 0.228], offer: [380, 56], step: [0.535, 0.822] },
-  8:  { cards: [0.39, 0.72], pointer: ["Bramwick_DUBLE_PICK", 0.572], dealer: ["Bramwick_DUBLE_BARMAN", 0.246, 0.57], holder: [0.682, 0.154], offer: [200, 76], step: [0.545, 0.934] },
+  8:  { cards: [0.39, 0.72], pointer: ["Bramwick_DUBLE_PICK", 0.572], dealer: ["Bramwick_DUBLE_BARMAN", 0.246, 0.57], holder: [0.682, 0.154], offer: [200, 76], step: [0.545, 0.903] },
   9:  { cards: [0.384, 0.698], pointer: ["Drellamy_1_DUBLE_RICK", 0.516], dealer: ["Drellamy_1_DUBLE_DEALER", 0.236, 0.49], holder: [0.685, 0.18], offer: [190, 70] },
   10: { cards: [0.375, 0.682], pointer: ["Zandrel_DUBLE_PICK", 0.52], dealer: ["Zandrel_DUBLE_DEALER", 0.2562, 0.495], holder: [0.618, 0.257], offer: [190, 70], step: [0.544, 0.889] },
   11: { cards: [0.392, 0.658], firstCard: 0.178, pointer: ["Gorvath_DUBLE_PICK", 0.49], holder: [0.5, 0.241], offer: [290, 54] },

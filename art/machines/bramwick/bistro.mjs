@@ -172,8 +172,8 @@ function spread(g, level) {
       filter: "saturate(1.2)",
     });
   };
-  serve("shortcake", 110, 70);
-  serve("hot-beverage", 214, 54);
+  serve("custard", 110, 66);
+  serve("green-salad", 220, 62);
   bottle(g, 330, level, 108, "#2c9a48");
   serve("wine-glass", 372, 60);
   serve("cheese-wedge", 436, 58);
@@ -201,14 +201,21 @@ function bar(g, pupilsCorner, counterLevel) {
 
 function cabinetBar(g) {
   const [left, top] = pointIn(CABINET_AREA, ...HORN.corner);
-  bar(g, pointIn(CABINET_AREA, 0.418, 0.179), 646);
+  bar(g, pointIn(CABINET_AREA, 0.418, 0.179), 653);
   gramophoneCase(g, ...pointIn([left, top, HORN.width, HORN.height], ...HORN.foot));
 }
 
 function riskBar(g) {
-  bar(g, pointIn(riskTableArea(8), 0.418, 0.234), 618);
-  gramophoneCase(g, 800, 583);
-  at(g, 800, 583, gramophoneHorn);
+  bar(g, pointIn(riskTableArea(8), 0.418, 0.234), 638);
+  for (const [left, seed] of [
+    [300, 2],
+    [826, 4],
+  ]) {
+    bottleRow(g, left + 22, left + 218, 474, 76, seed);
+    moulding(g, [left, 474, 240, 10], lighten(MAHOGANY, 0.15));
+  }
+  gramophoneCase(g, 800, 602);
+  at(g, 800, 602, gramophoneHorn);
 }
 
 function brassFittings(g, outer) {

@@ -19,8 +19,8 @@ export default function (art) {
       moulding(g, [-104, 164, 208, 20]);
     },
     hero(g) {
-      const pose = { leftHand: [-38, -72], rightHand: [92, -112], rightProp: tray, mood: "grin", turn: 0.2 };
-      puppet(g, COOK, pose, -34, 195, 156);
+      const pose = { leftHand: [-38, -72], rightHand: [86, -104], rightProp: tray, mood: "grin", turn: 0.2 };
+      puppet(g, COOK, pose, -34, 195, 149);
     },
   });
 }

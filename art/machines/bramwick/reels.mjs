@@ -29,10 +29,10 @@ export const SYMBOLS = {
   3: plainSymbol("fish", { size: 104 }),
   4: plainSymbol("shortcake", { size: 96 }),
   5: plainSymbol(wine),
-  6: plainSymbol("lobster", { size: 110, rotate: 28 }),
+  6: plainSymbol("lobster", { size: 108 }),
   7: topSymbol((g) => at(g, -2, 30, { scale: 0.64 }, roastChicken), { colour: "#2478e0" }),
   33: wildSymbol((g) => puppet(g, COOK, { mood: "wink" }, 0, 107, 124, { layers: ["head", "hat"] }), {
     colour: "#c42848",
   }),
-  77: bonusSymbol(rattlingCap, { shape: "octagon", colour: "#f07818" }),
+  77: bonusSymbol(rattlingCap, { colour: "#9a3ce8" }),
 };

@@ -93,8 +93,8 @@ export function kitchen(g) {
     bottleRow(g, 1076, 1290, level, 80, level);
     moulding(g, [1044, level, 280, 12]);
   }
-  worktop(g, 180, ["baguette-bread", "cheese-wedge", "pot-of-food"]);
-  worktop(g, 1196, ["pie", "tomato", "leafy-green"]);
+  worktop(g, 180, ["baguette-bread", "cheese-wedge", "canned-food"]);
+  worktop(g, 1196, ["pancakes", "tomato", "bell-pepper"]);
   glow(g, FIREBOX[0] + 60, 640, [260, 70], "#ff9030", 0.6, "screen");
   vignette(g, WHOLE_SCREEN, 0.6);
 }

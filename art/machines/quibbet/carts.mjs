@@ -27,6 +27,7 @@ const FEET = [FIGURE.width / 2, FIGURE.height / 2 + 92];
 /** The lever's foot, from the feet of the miner who pulls it. */
 const LEVER_FOOT = [46.08, -7.52];
 const GEM_RADIUS = 30;
+const PROP = { density: 1.4 };
 
 const AT_REST = { ...POSES.akimbo, leftHand: [-34, -70], rightHand: [34, -70], look: [0, -0.6] };
 const WATCHING = { leftHand: [-50, -84], rightHand: [50, -84], look: [0, -1], mood: "surprised" };
@@ -35,7 +36,7 @@ function pulling(pulled) {
   const [x, y] = leverKnob(pulled);
   const shift = pulled * 16;
   const rightHand = [LEVER_FOOT[0] + x - shift - 4, LEVER_FOOT[1] + y - 6 * pulled];
-  return { pulled, x: shift, y: 6 * pulled, turn: 0.7, rightHand, leftHand: [-34, -72], mood: "sly" };
+  return { pulled, x: shift, y: 6 * pulled, turn: 0.7, rightHand, leftHand: [-34, -72] };
 }
 
 const holdingGem = (level) => (g) => gem(g, 0, level, GEM_RADIUS, RUBY);
@@ -102,19 +103,19 @@ function declareTwoChance(art) {
     });
   const poses = [
     { ...sheltering(0.3, 10), mood: "scared" },
-    ...[0, 0.17, 0.33].map((t) => ({ ...sheltering(1, 26), mood: "surprised", over: runOff(t) })),
+    ...[0, 0.25].map((t) => ({ ...sheltering(1, 26), mood: "surprised", over: runOff(t) })),
     { ...sheltering(1, 14), mood: "wink" },
     { ...sheltering(0.1, 0), rightHand: [56, -100], rightGrip: 20, mood: "content" },
   ];
-  declareAct(art, "quibbet_bonus_two_chance", poses, [1, 2, 3, 4, 2, 3, 4, 2, 5, 5, 5, 6, 6]);
+  declareAct(art, "quibbet_bonus_two_chance", poses, [1, 2, 3, 2, 3, 2, 3, 2, 4, 4, 4, 5, 5]);
 }
 
 function declareLose(art) {
   const puddle = (spread) => (g) => acidBlob(g, union(oval(0, -2, spread, 12), oval(spread * 0.5, 6, spread * 0.4, 8)));
   const soaked = (pose, spread) => ({ who: DRENCHED_MINER, behind: puddle(spread), ...pose });
   const poses = [
-    soaked({ ...POSES.scared, lean: 0, squash: 0.06 }, 30),
-    soaked({ ...POSES.cheer, mood: "scared", tilt: -7 }, 46),
+    soaked({ ...POSES.scared, lean: 0, squash: -0.06 }, 30),
+    soaked({ ...POSES.cheer, mood: "scared", tilt: -7, squash: -0.08 }, 46),
     soaked({ ...POSES.shrug, y: 14, mood: "scared" }, 62),
     ...times(3, (step) => soaked(MOVES.dizzy(step / 3), 84)),
   ];
@@ -141,20 +142,30 @@ export default function (art) {
   const sheet = art.bonus;
   const centred = (draw) => (g, width, height) => at(g, width / 2, height / 2, draw);
   backdrop(art, sheet, "quibbet_bonus_fon_1.jpg", [0, 48, SCREEN.width, 720], gallery);
-  sheet.frame("quibbet_bonus_tachka_1.png", 140, 130, centred(coveredCart));
-  sheet.frame("quibbet_bonus_tachka_2.png", 150, 130, centred(tippedCart));
+  sheet.frame("quibbet_bonus_tachka_1.png", 140, 130, centred(coveredCart), PROP);
+  sheet.frame("quibbet_bonus_tachka_2.png", 150, 130, centred(tippedCart), PROP);
   for (const [number, pulled] of [
     [1, 1],
     [2, 0],
   ])
-    sheet.frame(`quibbet_bonus_tumblr_${number}.png`, 150, 120, (g, width, height) =>
-      at(g, width / 2, height, () => lever(g, pulled)),
+    sheet.frame(
+      `quibbet_bonus_tumblr_${number}.png`,
+      150,
+      120,
+      (g, width, height) => at(g, width / 2, height, () => lever(g, pulled)),
+      PROP,
     );
   // The game turns the gem 86 degrees anticlockwise.
-  sheet.frame("quibbet_bonus_stone.png", 90, 90, (g) => {
-    glow(g, 45, 45, 45, "#ff9ab0", 0.9);
-    gem(g, 45, 45, GEM_RADIUS, RUBY, { rotate: 86 });
-  });
+  sheet.frame(
+    "quibbet_bonus_stone.png",
+    90,
+    90,
+    (g) => {
+      glow(g, 45, 45, 45, "#ff9ab0", 0.9);
+      gem(g, 45, 45, GEM_RADIUS, RUBY, { rotate: 86 });
+    },
+    PROP,
+  );
   sheet.clip("quibbet_bonus_acid", { frames: 11, delay: 0.11, width: 160, height: 182, density: 1 }, drawAcid);
   declareSelect(art);
   declareWin(art);

@@ -22,8 +22,8 @@ import { MINER, MOUSE, standing } from "./cast.mjs";
 import { crystals, pickaxe, RUBY, umbrella } from "./gear.mjs";
 import { AMETHYST, FLAME, TORCHES } from "./mine.mjs";
 
-const MINER_FRAME = { width: 270, height: 214, density: 1.25 };
-const MOUSE_FRAME = { width: 130, height: 72 };
+const MINER_FRAME = { width: 270, height: 214, density: 1.1 };
+const MOUSE_FRAME = { width: 130, height: 72, density: 1.5 };
 const MOUSE_HEIGHT = 50;
 
 const atWork = (pose) => ({ turn: 0.6, leftHand: [-32, -70], rightProp: pickaxe, ...pose });
@@ -31,8 +31,8 @@ const atWork = (pose) => ({ turn: 0.6, leftHand: [-32, -70], rightProp: pickaxe,
 const SWING = [
   { rightHand: [50, -84], rightGrip: 22, turn: 0.2, look: [0, 0] },
   { rightHand: [56, -108], rightGrip: 10, lean: -3 },
-  { rightHand: [58, -128], rightGrip: -4, lean: -8, mood: "sly" },
-  { rightHand: [62, -104], rightGrip: 48, lean: 4, mood: "sly" },
+  { rightHand: [58, -128], rightGrip: -4, lean: -8 },
+  { rightHand: [62, -104], rightGrip: 48, lean: 4 },
   { rightHand: [52, -86], rightGrip: 76, lean: 10, y: 6, mood: "content", chips: 0.3 },
   { rightHand: [54, -88], rightGrip: 64, lean: 7, y: 4, mood: "grin", chips: 0.7 },
   { rightHand: [50, -84], rightGrip: 30, leftHand: [-60, -150], mood: "happy", turn: 0.2, chips: 1 },
@@ -94,7 +94,7 @@ export default function (art) {
   );
   sheet.frame("quibbet_clouds_2.png", 60, 68, (g) => puff(g, 30, 40, 26, { colour: "#e4dcf0" }));
   for (const [number, draw] of Object.entries(MOUSE_FRAMES))
-    sheet.frame(`quibbet_mouse_${number}.png`, MOUSE_FRAME.width, MOUSE_FRAME.height, draw);
+    sheet.frame(`quibbet_mouse_${number}.png`, MOUSE_FRAME.width, MOUSE_FRAME.height, draw, MOUSE_FRAME);
 
   for (const corner of TORCHES) stageOnCabinet(art, "quibbet_anim_fire_1.png", ...corner);
   stageOnCabinet(art, "quibbet_anim_1.png", 0.184, 0.379);

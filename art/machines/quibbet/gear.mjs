@@ -191,13 +191,15 @@ export function coveredCart(g) {
 
 /** The same cart tipped towards the player, about the middle of its mouth. */
 export function tippedCart(g) {
+  const mouth = svg("M-56-34H56L60 16H-60Z");
   cartWheels(g, 28);
-  solid(g, svg("M-62-26L-48-54H48L62-26Z"), CART_PAINT, { depth: 4 });
-  solid(g, box(-66, -38, 132, 72, 12), IRON, { depth: 3, shadow: true });
-  fill(g, box(-57, -30, 114, 55, 7), ["#0c0610", "#4a2010"]);
-  fill(g, box(-42, -30, 84, 40, 4), "#120a14");
-  innerShadow(g, box(-57, -30, 114, 55, 7), "#000000c0", 6, 0, 3);
-  times(5, (_, t) => rivet(g, lerp(-52, 52, t), 29.5, 2.2));
+  solid(g, svg("M-62-36L-46-60H46L62-36Z"), CART_PAINT, { depth: 4 });
+  for (const side of [-1, 1]) stroke(g, svg(`M${side * 44}-40L${side * 35}-56`), "#4a5064", 8);
+  fill(g, mouth, ["#5a2410", "#c8682c"]);
+  stroke(g, svg("M-56-34L-38-26M56-34L38-26M-60 16L-38 10M60 16L38 10"), "#3a1408", 1.5);
+  fill(g, box(-38, -26, 76, 37, 4), "#24100c");
+  innerShadow(g, mouth, "#000000a0", 6, 0, 3);
+  tube(g, svg("M-58-37H58L63 20H-63Z"), "#737c90", 8);
 }
 
 export const leverKnob = (pulled) => polar(0, -28, 72, lerp(6, 58, pulled));

@@ -4,6 +4,7 @@ import {
   box,
   bricks,
   BRONZE,
+  chest,
   coin,
   darken,
   gem,
@@ -18,12 +19,11 @@ import {
   SCREEN,
   screenPoint,
   solid,
+  sparkles,
   star,
   stroke,
   svg,
   times,
-  vignette,
-  WHOLE_SCREEN,
 } from "../../kit/machine/index.mjs";
 import { goldNuggets, RUBY, shovel } from "./gear.mjs";
 import { AMETHYST, AQUA, cavern, glowingCrystals, ground, hangingLantern, sideWalls, timber, track } from "./mine.mjs";
@@ -77,8 +77,10 @@ export function gallery(g) {
     [930, 716],
   ])
     at(g, x, y, { scale: 0.42 }, goldNuggets);
-  vignette(g, WHOLE_SCREEN, 0.42);
 }
+
+/** A chest about the centre of its frame. */
+export const treasureChest = (g, options) => chest(g, 0, CHEST.height / 2 - 2, 112, { colour: "#1f8c9c", ...options });
 
 const VAULT_STONE = "#8a5a78";
 
@@ -96,6 +98,7 @@ function hoard(g, x, y, width) {
   const next = random(x);
   const height = width * 0.62;
   glow(g, x, y - height / 2, width * 1.7, "#ffb030", 0.5, "screen");
+  groundShadow(g, x, y + 4, width * 1.25, 0.7);
   solid(
     g,
     svg(`M${x - width} ${y}Q${x} ${y - 2 * height} ${x + width} ${y}Q${x} ${y + 24} ${x - width} ${y}Z`),
@@ -108,12 +111,13 @@ function hoard(g, x, y, width) {
   [RUBY, AQUA, "#40e070"].forEach((colour, index) =>
     gem(g, ...onHeap(index * 0.5 - 0.5, next(0.3, 0.8)), 15, colour, { rotate: next(-30, 30) }),
   );
+  sparkles(g, [x - width / 2, y - height, width, height * 0.8], { count: 5, size: 18, seed: x });
 }
 
 export function vault(g) {
   const daisCentre = (CHESTS[0][0] + CHESTS[1][0]) / 2 - 30;
   cavern(g, 450, ["#1c0820", "#5a1c50", "#c8603c"]);
-  ground(g, 440, "#64405c");
+  ground(g, 440, "#4c2c4c");
   sideWalls(g, 560, "#5c3460");
   times(3, (step) => {
     const [half, top] = [372 - step * 34, 540 - step * 26];
@@ -129,5 +133,4 @@ export function vault(g) {
   glow(g, SCREEN.centre, 660, [380, 80], "#ffc080", 0.35, "screen");
   hoard(g, 210, 690, 180);
   hoard(g, 1160, 700, 190);
-  vignette(g, WHOLE_SCREEN, 0.45);
 }

@@ -35,7 +35,6 @@ import {
   stroke,
   svg,
   times,
-  vignette,
   wave,
 } from "../../kit/machine/index.mjs";
 import { cart, crystals, goldNuggets, lantern, RUBY, shovel } from "./gear.mjs";
@@ -167,17 +166,17 @@ const shaft = (torchesLit) => (g) => {
   glowingCrystals(g, 20, 420, 84, AMETHYST, 52);
   glowingCrystals(g, 1350, 300, 76, AQUA, -58);
   glowingCrystals(g, 1346, 470, 60, RUBY, -40);
+  for (const x of [236, SCREEN.width - 236]) hangingLantern(g, x, 108, 210);
   track(g, 634);
   cartOfGems(g, 150, 634, 1.12);
   groundShadow(g, 1280, 622, 80);
   barrel(g, 1300, 622, 104);
   at(g, 1236, 560, { rotate: 12 }, shovel);
   at(g, 1040, 586, { scale: 0.42 }, goldNuggets);
-  vignette(g, CABINET_AREA, 0.4);
 };
 
 function crossBeams(g, [x, y, width, height]) {
-  for (const level of [y + 7, y + height - 7]) timber(g, x - 16, level, x + width + 16, level, 18, "#7c4822");
+  for (const level of [y + 7, y + height - 7]) timber(g, x - 7, level, x + width + 7, level, 18, "#7c4822");
 }
 
 export const LOOK = {

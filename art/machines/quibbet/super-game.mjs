@@ -1,14 +1,13 @@
 // The super game: the miner opens one of two chests, and finds a crown or a swarm of bats.
 import {
   at,
-  chest,
   emoji,
+  glow,
   lerp,
   phase,
   placed,
   polar,
   POSES,
-  rays,
   screenPoint,
   solid,
   sparkles,
@@ -17,10 +16,10 @@ import {
 } from "../../kit/machine/index.mjs";
 import { BAREHEADED_MINER, CROWNED_MINER, MINER, standing } from "./cast.mjs";
 import { crown, helmet } from "./gear.mjs";
-import { CHEST, vault } from "./halls.mjs";
+import { CHEST, treasureChest, vault } from "./halls.mjs";
 
 const BACKDROP_SCALE = 2.02;
-const FIGURE = { width: 240, height: 240, density: 1.1 };
+const FIGURE = { width: 240, height: 240, density: 1 };
 /** The game throws the crown at a point left of the frame's centre, so that is where he stands. */
 const FEET = [FIGURE.width / 2 - 26, FIGURE.height / 2 + 92];
 const PREFIX = "quibbet_bonus_quibbet_";
@@ -41,7 +40,7 @@ const STILLS = {
   2: { ...PONDERING, turn: -0.6, tilt: -6, look: [-1, -1] },
   3: { ...PONDERING, turn: 0.7, tilt: 6, look: [1, -1] },
   4: { ...AT_LID, lean: 2, rightHand: [56, -104] },
-  5: { ...AT_LID, rightHand: [66, -140], mood: "sly" },
+  5: { ...AT_LID, rightHand: [66, -140] },
   6: { ...AT_LID, rightHand: [62, -160], squash: -0.03, mood: "surprised" },
   7: { ...POSES.cheer, turn: 0.5, jump: 12 },
   8: { ...AT_LID, ...helmetInHand, rightHand: [76, -146], mood: "grin" },
@@ -67,11 +66,8 @@ function declareMiner(art) {
   art.bonus.animation("quibbet_bonus2_lose", PREFIX, [10, 10, 11, 11, 12], 0.13);
 }
 
-/** A chest about the centre of its frame. */
-export const treasureChest = (g, options) => chest(g, 0, CHEST.height / 2 - 2, 112, { colour: "#1f8c9c", ...options });
-
 function drawTreasure(g, t) {
-  rays(g, 0, 0, 116 * t, { strength: 0.6, rotate: t * 20 });
+  glow(g, 0, 4, 104 * t, "#ffd860");
   treasureChest(g, { open: t });
 }
 
@@ -84,6 +80,7 @@ function drawBats(g, t) {
     emoji(g, "bat", ...polar(0, 10, flight * (104 + index * 12), degrees), lerp(30, 70, flight), {
       rotate: degrees / 2,
       scale: [1, 0.85 + 0.15 * wave(t, 3, index / 3)],
+      filter: "hue-rotate(260deg) brightness(0.55) contrast(1.4)",
       outline: "#ffe0f0",
       outlineWidth: 1.2,
     }),
@@ -93,18 +90,26 @@ function drawBats(g, t) {
 export default function (art) {
   const sheet = art.bonus;
   const area = placed(screenPoint(0, 0.408), [0.5, 0.45], 678 * BACKDROP_SCALE, 364 * BACKDROP_SCALE);
-  sheet.frame("quibbet_bonus_fon_3.jpg", 678, 364, (g) =>
-    at(g, 0, 0, { scale: 1 / BACKDROP_SCALE }, () => at(g, -area[0], -area[1], vault)),
+  sheet.frame(
+    "quibbet_bonus_fon_3.jpg",
+    678,
+    364,
+    (g) => at(g, 0, 0, { scale: 1 / BACKDROP_SCALE }, () => at(g, -area[0], -area[1], vault)),
+    { density: 1.6 },
   );
   declareMiner(art);
-  sheet.frame("quibbet_bonus_chest_1.png", CHEST.width, CHEST.height, (g, width, height) =>
-    at(g, width / 2, height / 2, () => treasureChest(g)),
+  sheet.frame(
+    "quibbet_bonus_chest_1.png",
+    CHEST.width,
+    CHEST.height,
+    (g, width, height) => at(g, width / 2, height / 2, () => treasureChest(g)),
+    { density: 1.2 },
   );
   for (const [name, draw] of [
     ["win", drawTreasure],
     ["lose", drawBats],
   ])
-    sheet.clip(`quibbet_bonus_chest_${name}`, { frames: 7, delay: 0.1, ...OPEN_CHEST }, (g, t) =>
+    sheet.clip(`quibbet_bonus_chest_${name}`, { frames: 5, delay: 0.14, ...OPEN_CHEST }, (g, t) =>
       at(g, OPEN_CHEST.width / 2, OPEN_CHEST.height / 2, () => draw(g, t)),
     );
   sheet.frame("quibbet_bonus2_crown.png", 76, 60, (g) => at(g, 38, 31, crown));

@@ -9,14 +9,14 @@ export default function (art) {
     background(g) {
       sky(g, [-100, -102, 200, 196], TROPICAL_SKY);
       water(g, [-100, 92, 200, 90], SEA);
-      sandbank(g, -70, 98, 60, 12);
-      palm(g, -84, 94, 84);
+      sandbank(g, 62, 122, 44, 12);
+      palm(g, 78, 120, 36, { lean: -0.1 });
     },
     hero(g) {
-      at(g, 58, 58, { scale: 0.58, rotate: -28 }, () => dolphin(g));
+      at(g, 58, 44, { scale: 0.54, rotate: -28 }, () => dolphin(g));
       const sailor = () =>
         clipped(g, box(-200, -300, 400, 290), () => puppet(g, SAILOR, POSES.wave, -30, 14, 220, { flip: true }));
-      at(g, -2, 186, { scale: 0.8 }, () => boat(g, sailor));
+      at(g, -4, 178, { scale: 0.76 }, () => boat(g, sailor));
     },
   });
 }

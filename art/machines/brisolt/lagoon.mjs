@@ -1,45 +1,9 @@
 // The lagoon with its islands, and the look that the cabinet and the risk table share.
-import {
-  across,
-  arch,
-  at,
-  barrel,
-  box,
-  CABINET_AREA,
-  capsule,
-  chest,
-  circle,
-  cloud,
-  curve,
-  darken,
-  emoji,
-  fill,
-  foliage,
-  glow,
-  GOLD,
-  hump,
-  leaf,
-  lerp,
-  lighten,
-  mountains,
-  oval,
-  polar,
-  polygon,
-  radial,
-  random,
-  SCREEN,
-  sky,
-  solid,
-  sparkles,
-  stroke,
-  sun,
-  svg,
-  times,
-  vignette,
-  water,
-} from "../../kit/machine/index.mjs";
+import { across, arch, at, barrel, box, CABINET_AREA, capsule, chest, circle, cloud, curve, darken, emoji, fill, foliage, glow, GOLD, hump, leaf, lerp, lighten, mountains, oval, polar, polygon, radial, random, SCREEN, sky, solid, sparkles, stroke, sun, svg, times, vignette, water } from "../../kit/machine/index.mjs";
 
 const SAND = "#ffdf94";
+/** Turns the pink crab of the picture set red. */
+export const CRAB_RED = "hue-rotate(40deg) brightness(1.1)";
 export const SEA = "#12b4d4";
 export const TROPICAL_SKY = ["#1878e0", "#54c0f8", "#c8f2ff", "#fff6d8"];
 
@@ -163,7 +127,7 @@ function lagoon(g) {
   palm(g, 40, 590, 230, { lean: -0.04, colour: "#48b830" });
   chest(g, 196, 618, 84, { open: 1 });
   emoji(g, "hibiscus", 36, 566, 40, { shadow: true });
-  emoji(g, "crab", 104, 628, 48, { shadow: true });
+  emoji(g, "crab", 104, 628, 48, { shadow: true, filter: CRAB_RED });
   emoji(g, "spiral-shell", 264, 620, 26, { shadow: true });
   sandbank(g, 1290, 648, 170, 40);
   barrel(g, 1300, 644, 84);

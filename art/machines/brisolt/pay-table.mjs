@@ -10,7 +10,7 @@ const BONUS = 77;
 
 function drawSnare(g) {
   shore(g);
-  at(g, SCREEN.centre, 691, () => snared(g, 0.95));
+  at(g, SCREEN.centre, 691, () => snared(g, 1));
 }
 
 function drawChoice(g) {
@@ -21,6 +21,6 @@ function drawChoice(g) {
 
 export default function (art) {
   payTrigger(art, "Brisolt_Pay_Table_1.jpg", SYMBOLS, BONUS, LOOK.reels);
-  payPicture(art, "Brisolt_Pay_Table_2.png", [353, 260, 660, 440], drawSnare);
+  payPicture(art, "Brisolt_Pay_Table_2.png", [413, 200, 540, 360], drawSnare);
   payPicture(art, "Brisolt_Pay_Table_3.png", [308, 200, 750, 500], drawChoice);
 }

@@ -1,41 +1,42 @@
 // The bonus game's two places: the bay before the island, and the island's shore at sunset.
-import {
-  at,
-  box,
-  chest,
-  circle,
-  emoji,
-  fill,
-  flame,
-  foliage,
-  glow,
-  groundShadow,
-  hills,
-  hump,
-  leaf,
-  lerp,
-  lightShafts,
-  mountains,
-  oval,
-  random,
-  rope,
-  SCREEN,
-  SKIES,
-  sky,
-  solid,
-  stroke,
-  subtract,
-  sun,
-  svg,
-  times,
-  tube,
-  vignette,
-  water,
-  WHOLE_SCREEN,
-} from "../../kit/machine/index.mjs";
-import { boulders, distantBirds, lighthouse, openSea, palm, sandbank, schooner } from "./lagoon.mjs";
+import { around, at, box, chest, circle, curve, emoji, fill, flame, foliage, glow, groundShadow, group, hills, hump, lamp, leaf, lerp, lightShafts, mountains, oval, random, rope, SCREEN, SKIES, sky, solid, stroke, subtract, sun, svg, times, tube, vignette, water, wave, WHOLE_SCREEN } from "../../kit/machine/index.mjs";
+import { foam } from "./cast.mjs";
+import { CRAB_RED, boulders, distantBirds, lighthouse, openSea, palm, sandbank, schooner } from "./lagoon.mjs";
 
 const HORIZON = 226;
+
+/** A clump of coral and weed on the sea bed, seen through the water. */
+function reef(g, x, y, size, seed) {
+  const next = random(seed);
+  group(g, around(x, y - size * 0.3, size * 3, size * 2), { tint: "#0870c070", opacity: 0.8 }, (layer) => {
+    times(9, (_, t) => leaf(layer, x + (t - 0.5) * size * 1.5, y, size * next(0.5, 0.9), (t - 0.5) * 70, "#2cc078"));
+    for (const along of [-0.42, 0.4, 0]) {
+      const filter = `hue-rotate(${next.pick([0, 40, 300])}deg) saturate(1.6)`;
+      emoji(layer, "coral", x + along * size, y, size * next(0.6, 0.9), { anchor: [0.5, 1], filter });
+    }
+    boulders(layer, x, y + size * 0.2, size * 1.1, "#6a7cb0");
+  });
+}
+
+function shoal(g, x, y, flip, colour) {
+  const next = random(x);
+  const body = svg("M-12 0Q0-9 10-1L17-6V6L10 1Q0 9-12 0Z");
+  times(9, () =>
+    at(g, x + next(-70, 70), y + next(-26, 26), { flip, scale: next(0.7, 1.1), opacity: 0.55 }, () =>
+      fill(g, body, colour),
+    ),
+  );
+}
+
+function buoy(g, x, y) {
+  const band = () => fill(g, box(-30, -44, 60, 16), "#ffffff");
+  at(g, x, y, { rotate: 6 }, () => {
+    solid(g, svg("M-20-10L-9-64H9L20-10Z"), "#f0452e", { texture: band });
+    lamp(g, 0, -72, 8);
+    solid(g, box(-30, -14, 60, 16, 7), "#ffc821");
+    foam(g, 0, 1, 32);
+  });
+}
 
 export function bay(g) {
   openSea(g, HORIZON);
@@ -49,21 +50,21 @@ export function bay(g) {
   // Deep water sets off the arrows and the multipliers.
   fill(g, box(0, 300, SCREEN.width, 470), [
     [0, "#0648a000"],
-    [0.2, "#0640a0a0"],
-    [1, "#04287890"],
+    [0.2, "#0858b890"],
+    [1, "#0a70b850"],
   ]);
-  const next = random("shoals");
-  times(16, () => {
-    const swimmer = { opacity: 0.2, tint: "#021c50", flip: next() < 0.5 };
-    emoji(
-      g,
-      next.pick(["fish", "fish", "tropical-fish", "turtle"]),
-      next(SCREEN.width),
-      next(480, 750),
-      next(28, 54),
-      swimmer,
-    );
-  });
+  [
+    [70, 740, 170],
+    [330, 770, 110],
+    [1030, 775, 120],
+    [1296, 730, 180],
+  ].forEach((clump, seed) => reef(g, ...clump, seed));
+  shoal(g, 330, 520, true, "#ffd84a");
+  shoal(g, 930, 560, false, "#8ff0ff");
+  shoal(g, 1210, 490, false, "#ff9a6a");
+  emoji(g, "turtle", 590, 500, 64, { rotate: 12, tint: "#0870c060", opacity: 0.7 });
+  emoji(g, "jellyfish", 200, 590, 54, { rotate: 14, opacity: 0.55 });
+  buoy(g, 70, 500);
   lightShafts(g, 1128, 116, 760, { degrees: -28, spread: 46, strength: 0.14 });
   vignette(g, WHOLE_SCREEN, 0.35, "#04205a");
 }
@@ -131,15 +132,37 @@ function campfire(g, x, y) {
   flame(g, x, y - 8, 104);
 }
 
+function bark(g) {
+  const next = random("bark");
+  times(12, (_, t) => {
+    const [trunk, bough] = [lerp(600, 700, t), lerp(146, 84, t)];
+    const furrow = svg(
+      `M${trunk - 20} 700Q${trunk + 20} 560 ${trunk} 360Q${trunk - 10} ${bough + 30} 470 ${bough}Q240 ${bough - 46} -10 ${bough - 6}`,
+    );
+    stroke(g, furrow, next() < 0.6 ? "#2a120a70" : "#ffb07048", next(2, 5), { dash: [next(60, 160), next(14, 50)] });
+  });
+}
+
+/** A creeper that hangs from (x, y). */
+function creeper(g, x, y, length) {
+  const point = (t) => [x + wave(t, length / 130) * 7, y + t * length];
+  stroke(g, curve(times(12, (_, t) => point(t))), "#1c5a28", 3.5);
+  times(Math.round(length / 16), (index, t) => leaf(g, ...point(t), 26, index % 2 ? 125 : -125, "#3aa83c"));
+}
+
+/** Two old trees, whose boughs meet and carry the ropes. */
 function canopy(g) {
+  const oldTree = svg("M560 690Q620 620 606 400Q600 190 470 146Q240 96 -10 132V92Q260 50 480 96Q660 130 700 300V700Z");
   for (const flip of [false, true])
     at(g, SCREEN.centre, 0, { flip }, () => {
-      solid(
-        g,
-        svg("M560 690Q620 620 606 400Q600 190 470 146Q240 96 -10 132V92Q260 50 480 96Q660 130 700 300V700Z"),
-        "#6a4028",
-      );
-      stroke(g, svg("M640 660Q660 420 630 270Q590 150 470 120Q260 76 40 106"), "#2a120a50", 3);
+      solid(g, oldTree, "#6a4028", { texture: () => bark(g) });
+      for (const [x, length] of [
+        [380, 90],
+        [470, 150],
+        [570, 110],
+        [646, 330],
+      ])
+        creeper(g, x, 120, length);
       times(7, (index, t) =>
         foliage(g, lerp(40, 660, t), 62 + t * t * 70, 84, 42 + t * 26, {
           colour: "#2a8a3a",
@@ -148,6 +171,8 @@ function canopy(g) {
         }),
       );
     });
+  foliage(g, SCREEN.centre, 108, 96, 44, { colour: "#2a8a3a", leafSize: 38 });
+  emoji(g, "hibiscus", SCREEN.centre, 120, 44, { shadow: true });
 }
 
 export function shore(g) {
@@ -155,17 +180,17 @@ export function shore(g) {
   sun(g, 683, 440, 54, "#ffc860");
   water(g, [0, 470, SCREEN.width, 130], "#8a58b8");
   glow(g, 683, 500, [170, 70], "#ffd070", 0.95, "screen");
-  schooner(g, 1040, 484, 0.4);
+  schooner(g, 1000, 484, 0.4);
   hills(g, [0, 556, SCREEN.width, 240], "#fff0e8", { rise: 22 });
   hills(g, [0, 564, SCREEN.width, 300], "#f0b470", { rise: 22 });
-  palm(g, 200, 596, 250, { lean: 0.22, colour: "#23784a" });
+  palm(g, 176, 600, 260, { lean: 0.26, colour: "#23784a" });
   palm(g, 1190, 596, 220, { lean: -0.2, colour: "#23784a" });
   canopy(g);
-  carvedPost(g, 262, 660, 200);
+  carvedPost(g, 286, 680, 190);
   campfire(g, 1110, 690);
   for (const x of [40, 1330]) foliage(g, x, 720, 130, 80, { colour: "#23803c", leafSize: 52, seed: x });
   for (const x of [96, 1270]) emoji(g, "hibiscus", x, 700, 54, { shadow: true });
-  emoji(g, "crab", 380, 730, 50, { shadow: true });
+  emoji(g, "crab", 380, 730, 50, { shadow: true, filter: CRAB_RED });
   emoji(g, "spiral-shell", 950, 738, 34, { shadow: true });
   vignette(g, WHOLE_SCREEN, 0.4);
 }

@@ -1,30 +1,29 @@
 // What is on the reels, by symbol code.
-import {
-  at,
-  bonusSymbol,
-  box,
-  circle,
-  darken,
-  fill,
-  GOLD,
-  hump,
-  lighten,
-  oval,
-  plainSymbol,
-  polar,
-  polyline,
-  solid,
-  stroke,
-  subtract,
-  THEME,
-  times,
-  topSymbol,
-  tube,
-  wave,
-  wildSymbol,
-} from "../../kit/machine/index.mjs";
+import { at, bonusSymbol, box, capsule, circle, darken, fill, GOLD, hump, lighten, oval, plainSymbol, polar, polyline, solid, stroke, subtract, svg, THEME, times, topSymbol, tube, wave, wildSymbol } from "../../kit/machine/index.mjs";
 import { dolphin, lifeRing, SAILOR, sailorCap } from "./cast.mjs";
-import { palm, sandbank, SEA } from "./lagoon.mjs";
+import { CRAB_RED, palm, sandbank, SEA } from "./lagoon.mjs";
+
+function scallop(g) {
+  const pink = "#ff8ab8";
+  solid(g, svg("M-24 44L-18 22H18L24 44Z"), darken(pink, 0.15), { depth: 3 });
+  for (const degrees of [-48, 48, -32, 32, -16, 16, 0]) {
+    const tip = polar(0, 36, 68 - Math.abs(degrees) * 0.3, degrees);
+    solid(g, capsule(0, 36, 3, ...tip, 11), ["#ffe0ec", pink, "#e0508c"], { depth: 3, outline: "#a02c60", outlineWidth: 0.7 });
+  }
+}
+
+function reefFish(g) {
+  const fins = "#8a4ce0";
+  const stripes = () => [-6, 16].forEach((x) => stroke(g, svg(`M${x} -36q10 36 0 72`), fins, 9));
+  solid(g, svg("M28 0L52-24Q45 0 52 24Z"), fins, { depth: 3 });
+  solid(g, svg("M-20-24Q0-52 26-40Q20-28 24-14ZM-10 26Q6 46 22 38Q18 26 22 16Z"), fins, { depth: 3 });
+  solid(g, svg("M-50 2Q-34-32-4-31Q24-28 36 0Q24 30-4 31Q-34 32-50 2Z"), "#ffd020", { texture: stripes });
+  solid(g, svg("M-12 6Q2 0 8 8Q0 20-12 6Z"), "#ff9a1c", { depth: 2 });
+  solid(g, circle(-27, -7, 8.5), "#ffffff", { depth: 0 });
+  fill(g, circle(-28.5, -7, 4.8), "#12203a");
+  fill(g, circle(-30, -9, 1.7), "#ffffff");
+  stroke(g, svg("M-46 8Q-38 15-31 10"), "#7a3a06", 2);
+}
 
 function shipsWheel(g) {
   times(8, (spoke) => {
@@ -37,9 +36,9 @@ function shipsWheel(g) {
 }
 
 function winkingSailor(g, t) {
-  at(g, 0, 8, { scale: 0.84, rotate: wave(t) * 9 }, () => {
+  at(g, 0, 7, { scale: 0.74, rotate: wave(t) * 9 }, () => {
     SAILOR.head(g, { mood: t > 0.3 && t < 0.8 ? "wink" : "grin" });
-    at(g, 0, -hump(t) * 5, sailorCap);
+    at(g, 0, -hump(t) * 3, sailorCap);
   });
 }
 
@@ -51,9 +50,9 @@ function islet(g, t) {
 }
 
 export const SYMBOLS = {
-  1: plainSymbol("spiral-shell", { size: 92, filter: "sepia(0.6) hue-rotate(290deg) saturate(3)" }),
-  2: plainSymbol("crab", { size: 100, filter: "hue-rotate(40deg) brightness(1.1)" }),
-  3: plainSymbol("tropical-fish", { size: 102 }),
+  1: plainSymbol(scallop),
+  2: plainSymbol("crab", { size: 100, filter: CRAB_RED }),
+  3: plainSymbol(reefFish),
   4: plainSymbol("anchor"),
   5: plainSymbol(lifeRing),
   6: plainSymbol(shipsWheel),

@@ -1,22 +1,5 @@
 // The super game: two joints of meat ("myaso") on ropes, and the sailor who gets one or is caught by the foot.
-import {
-  act,
-  around,
-  at,
-  backdrop,
-  ease,
-  groundShadow,
-  hump,
-  lerp,
-  phase,
-  polar,
-  POSES,
-  puppet,
-  rope,
-  SCREEN,
-  screenPoint,
-  wave,
-} from "../../kit/machine/index.mjs";
+import { act, around, at, backdrop, ease, groundShadow, hump, lerp, phase, polar, POSES, puppet, rope, SCREEN, screenPoint, wave } from "../../kit/machine/index.mjs";
 import { moving, still } from "../caldrovi/sprites.mjs";
 import { SAILOR, sailorCap } from "./cast.mjs";
 import { bait, joint, shore } from "./places.mjs";
@@ -32,7 +15,7 @@ const CAP_PLACE = [-84, 22];
 const BAREHEADED = { ...SAILOR, hat: undefined };
 const REACHING = { turn: 0.8, look: [0.6, -1], lean: 9, leftHand: [52, -140], rightHand: [68, -168] };
 const PULLING = { ...REACHING, y: 12, lean: 4, leftHand: [58, -104], rightHand: [76, -124], mood: "sly" };
-const heldJoint = (g) => at(g, 0, -14, { scale: 0.8 }, () => joint(g));
+const heldJoint = (g) => at(g, 20, -6, { scale: 0.7 }, () => joint(g));
 
 function standing(g, pose) {
   groundShadow(g, 0, -8, 66);
@@ -54,8 +37,8 @@ const FEAST = {
   1: { ...REACHING, mood: "grin" },
   2: holding([78, -140], "grin"),
   3: holding([62, -100], "grin"),
-  4: holding([36, -108], "chewing"),
-  5: { ...holding([46, -98], "content"), tilt: -5 },
+  4: holding([28, -116], "chewing"),
+  5: { ...holding([44, -94], "content"), tilt: -5 },
   6: { ...holding([72, -158], "happy"), leftHand: [-62, -160] },
 };
 const FEAST_ORDER = [1, 1, 2, 2, 3, 4, 5, 4, 5, 4, 5, 3, 6, 2, 6, 2, 6];

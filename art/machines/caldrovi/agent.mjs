@@ -1,21 +1,5 @@
 // The agent in the bonus game and at the risk table. He is drawn standing on the origin.
-import {
-  act,
-  around,
-  at,
-  box,
-  clipped,
-  groundShadow,
-  oval,
-  POSES,
-  puppet,
-  SILVER,
-  solid,
-  stroke,
-  subtract,
-  svg,
-  wave,
-} from "../../kit/machine/index.mjs";
+import { act, around, at, box, clipped, groundShadow, oval, POSES, puppet, SILVER, solid, stroke, subtract, svg, wave } from "../../kit/machine/index.mjs";
 import { AGENT, SOOTY_AGENT } from "./cast.mjs";
 import { extinguisher } from "./gadgets.mjs";
 import { moving, still } from "./sprites.mjs";
@@ -60,13 +44,13 @@ function stethoscope(g) {
 const WATCHING = { lean: 8, turn: 0.7, look: [0.8, 1], leftHand: [-29, -70], rightHand: [52, -90] };
 const LISTENING = { ...WATCHING, lean: 20, tilt: 10, mood: "sly", rightHand: [50, -98], rightProp: stethoscope };
 
-const heldExtinguisher = (g) => at(g, 0, 0, { rotate: 150, scale: 0.8 }, () => at(g, 0, 44, extinguisher));
+const heldExtinguisher = (g) => at(g, 0, 0, { rotate: 128, scale: 0.72 }, () => at(g, 0, 44, extinguisher));
 const spraying = (t) => ({
   ...WATCHING,
-  lean: 6 + wave(t, 2) * 2,
+  lean: -4 + wave(t, 2) * 2,
   mood: t < 1 ? "angry" : "content",
-  leftHand: [8, -100],
-  rightHand: [30, -122 + wave(t, 2) * 3],
+  leftHand: [18, -98],
+  rightHand: [46, -104 + wave(t, 2) * 3],
   rightProp: heldExtinguisher,
 });
 

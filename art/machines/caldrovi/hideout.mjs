@@ -1,40 +1,5 @@
 // The agent's hideout at night, and the look that the cabinet and the risk table share.
-import {
-  alpha,
-  at,
-  box,
-  CABINET_AREA,
-  centreOf,
-  circle,
-  clipped,
-  emoji,
-  fill,
-  floor,
-  glow,
-  GOLD,
-  grain,
-  groundShadow,
-  grown,
-  innerShadow,
-  lightShafts,
-  oval,
-  planks,
-  polar,
-  polyline,
-  random,
-  rivet,
-  SCREEN,
-  sky,
-  solid,
-  star,
-  stroke,
-  sun,
-  svg,
-  times,
-  tube,
-  vignette,
-  WHOLE_SCREEN,
-} from "../../kit/machine/index.mjs";
+import { alpha, at, box, CABINET_AREA, centreOf, circle, clipped, emoji, fill, floor, glow, GOLD, grain, groundShadow, grown, innerShadow, lightShafts, oval, planks, polar, polyline, random, rivet, SCREEN, sky, solid, star, stroke, sun, svg, times, tube, vignette, WHOLE_SCREEN } from "../../kit/machine/index.mjs";
 import { BRASS, dossier, hangingLamp, radioSet } from "./gadgets.mjs";
 
 const FLOOR_LINE = 618;
@@ -142,7 +107,7 @@ function room(g) {
   glow(g, 1220, 240, 300, "#ffc860", 0.4, "screen");
   hangingLamp(g, 1220, 122, 300);
   filingCabinet(g, 1142, 644, 2);
-  emoji(g, "telephone", 1142, 534, 70, { anchor: [0.5, 1], shadow: true });
+  emoji(g, "telephone", 1142, 534, 70, { anchor: [0.5, 1], shadow: true, filter: "hue-rotate(28deg)" });
   filingCabinet(g, 1270, 644, 3);
   at(g, 1270, 462, { scale: 0.6, rotate: 4 }, () => dossier(g));
   timber(g, [40, 574, 190, 70], "#8a4a26");
@@ -186,5 +151,5 @@ export const LOOK = {
   reels: { colour: "#d4efe8", shade: "#4c8c94", texture: radarRings },
   indicators: "hexagon",
   well: ["#04100f", "#0e3030"],
-  cloth: "#8a1c2c",
+  cloth: "#22407c",
 };

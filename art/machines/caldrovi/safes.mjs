@@ -1,25 +1,5 @@
 // The bonus game's first part: the vault, its safes ("seif") and what they hold.
-import {
-  around,
-  at,
-  backdrop,
-  ease,
-  fill,
-  lerp,
-  mix,
-  phase,
-  polar,
-  puff,
-  radial,
-  random,
-  SCREEN,
-  screenPoint,
-  sparkles,
-  star,
-  text,
-  times,
-  wave,
-} from "../../kit/machine/index.mjs";
+import { around, at, backdrop, ease, fill, lerp, mix, phase, polar, puff, radial, random, SCREEN, screenPoint, sparkles, star, text, times, wave } from "../../kit/machine/index.mjs";
 import { bomb, bottle, dial, dossier, goldBars, hangingLamp, safeBody, safeDoor } from "./gadgets.mjs";
 import { moving, still } from "./sprites.mjs";
 import { hall, stand, warningSign } from "./vault.mjs";
@@ -98,7 +78,7 @@ function declareContents(art) {
 
 export default function (art) {
   backdrop(art, art.bonus, "Caldrovi_bonus_fon.png", [0, 48, SCREEN.width, 720], hall, { density: 0.9 });
-  still(art, "Caldrovi_bonus_podstavka", around(...screenPoint(0, 0.25), 1040, 480), stand, 1);
+  still(art, "Caldrovi_bonus_podstavka", around(...screenPoint(0, 0.25), 1040, 900), stand, 1);
   // Both hang well above the point that the game stands them on, clear of the agent's hat.
   still(art, "Caldrovi_bonus_Ahtung", [-126, -50, 252, 208], warningSign);
   still(art, "Caldrovi_bonus_svetilnik", [-110, 0, 220, 269], (g) => hangingLamp(g, 0, 122, 140), 1);

@@ -1,42 +1,5 @@
 // The vault of the bonus game: the hall, the stand for the safes, and the doorways of the super game.
-import {
-  at,
-  atCorners,
-  box,
-  bricks,
-  circle,
-  clipped,
-  darken,
-  fill,
-  floor,
-  glow,
-  GOLD,
-  groundShadow,
-  innerShadow,
-  IRON,
-  lamp,
-  lighten,
-  lightShafts,
-  plaque,
-  polar,
-  polyline,
-  puppet,
-  radial,
-  rivet,
-  SCREEN,
-  screenPoint,
-  SILVER,
-  solid,
-  stroke,
-  subtract,
-  svg,
-  text,
-  times,
-  title,
-  tube,
-  vignette,
-  WHOLE_SCREEN,
-} from "../../kit/machine/index.mjs";
+import { across, at, atCorners, box, bricks, circle, clipped, darken, fill, floor, glow, GOLD, groundShadow, innerShadow, IRON, lamp, lighten, lightShafts, plaque, polar, polyline, puppet, radial, rivet, SCREEN, screenPoint, SILVER, slanted, solid, stroke, subtract, svg, text, times, title, tube, vignette, WHOLE_SCREEN } from "../../kit/machine/index.mjs";
 import { GUARD, OPERATOR } from "./cast.mjs";
 import { bomb, BRASS, goldBars } from "./gadgets.mjs";
 import { cabinetDrawer } from "./hideout.mjs";
@@ -83,11 +46,11 @@ function hallSide(g) {
     times(15, (row) => [11, 35].forEach((along) => rivet(g, x + along, 84 + row * 37, 3, "#9aa8c0")));
     hazardStripes(g, [x - 3, FLOOR_LINE - 30, 52, 36]);
   }
-  solid(g, box(62, 376, 218, 260, 5), "#2c2418", { shadow: true });
+  solid(g, box(62, 376, 218, 260, 5), darken(BRASS, 0.3), { shadow: true });
   times(20, (locker) => {
     const area = [68 + (locker % 4) * 52, 382 + Math.floor(locker / 4) * 50, 50, 48];
-    solid(g, box(...area, 3), darken(BRASS, 0.16 + ((locker * 7) % 4) * 0.05), { depth: 3 });
-    fill(g, box(area[0] + 13, area[1] + 9, 24, 8, 1), "#fff1c9b0");
+    solid(g, box(...area, 3), darken("#a02c48", ((locker * 7) % 4) * 0.08), { depth: 3 });
+    fill(g, box(area[0] + 13, area[1] + 9, 24, 8, 1), GOLD);
     fill(g, svg(`M${area[0] + 23} ${area[1] + 31}a4 4 0 1 1 4 0l2 8h-8Z`), "#2c1a08");
   });
   tube(g, svg("M-10 330H232Q262 330 262 300V122Q262 92 292 92H690"), "#b8683a", 17);
@@ -106,8 +69,26 @@ export function hall(g) {
   vignette(g, WHOLE_SCREEN, 0.6, "#040818");
 }
 
+/** The round door of the strongroom, about the origin. */
+function strongroomDoor(g) {
+  solid(g, circle(0, 0, 214), darken(STEEL, 0.3), { shadow: { blur: 24, y: 6 }, depth: 8 });
+  times(28, (bolt) => rivet(g, ...polar(0, 0, 201, (bolt * 360) / 28), 4.5, "#9aa8c0"));
+  solid(g, circle(0, 0, 186), slanted(["#c4d0e0", "#7c8ca8", "#a8b6cc", "#4a5874"]), { depth: 10 });
+  stroke(g, circle(0, 0, 132), GOLD, 5, { shadow: true });
+  times(12, (bar) =>
+    at(g, 0, 0, { rotate: bar * 30 + 15 }, () => {
+      solid(g, box(-7, -196, 14, 110, 4), across(["#ffffff", "#8494ac"]), { depth: 0, shadow: true });
+      solid(g, box(-13, -170, 26, 20, 3), BRASS, { depth: 2 });
+    }),
+  );
+  solid(g, circle(0, 0, 92), darken(STEEL, 0.2), { depth: 8 });
+  times(6, (spoke) => tube(g, polyline([[0, 0], polar(0, 0, 78, spoke * 60)]), BRASS, 9));
+  tube(g, circle(0, 0, 60), BRASS, 10);
+}
+
 /** The safes stand at its front edge and the agent walks behind them; the plates take the multipliers. */
 export function stand(g) {
+  at(g, 744, 356, { scale: 0.92 }, () => strongroomDoor(g));
   groundShadow(g, 730, 668, 460, 0.7);
   tube(g, svg("M376 402V344H1084V402M376 372H1084"), "#8494ac", 5);
   solid(g, svg("M372 398H1088L1108 470H352Z"), ["#4a5670", "#9aa8c0"], { depth: 3 });

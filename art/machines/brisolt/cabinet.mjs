@@ -1,5 +1,29 @@
 // The cabinet and the risk table, with the sailor ("moryak") in his boat and the gull ("chaika") on its post.
-import { across, at, backdrop, barrel, box, cabinet, CABINET_AREA, capsule, clipped, hump, lerp, oval, pointIn, puppet, riskTable, riskTableArea, rope, SCREEN, solid, svg, times, tube, wave } from "../../kit/machine/index.mjs";
+import {
+  across,
+  at,
+  backdrop,
+  barrel,
+  box,
+  cabinet,
+  CABINET_AREA,
+  capsule,
+  clipped,
+  hump,
+  lerp,
+  oval,
+  pointIn,
+  puppet,
+  riskTable,
+  riskTableArea,
+  rope,
+  SCREEN,
+  solid,
+  svg,
+  times,
+  tube,
+  wave,
+} from "../../kit/machine/index.mjs";
 import { boat, foam, gull, lifeRing, SAILOR } from "./cast.mjs";
 import { LOOK } from "./lagoon.mjs";
 

@@ -1,5 +1,29 @@
 // The characters: the sailor Brisolt and his boat, the gull, the dolphin and the shark.
-import { alpha, at, box, circle, clipped, darken, fill, glow, GOLD, humanHead, hump, oval, polar, polygon, radial, random, solid, stroke, subtract, svg, times, tube, wave } from "../../kit/machine/index.mjs";
+import {
+  alpha,
+  at,
+  box,
+  circle,
+  clipped,
+  darken,
+  fill,
+  glow,
+  GOLD,
+  humanHead,
+  hump,
+  oval,
+  polar,
+  polygon,
+  radial,
+  random,
+  solid,
+  stroke,
+  subtract,
+  svg,
+  times,
+  tube,
+  wave,
+} from "../../kit/machine/index.mjs";
 
 const NAVY = "#1c4a9c";
 const CORAL = "#f0452e";

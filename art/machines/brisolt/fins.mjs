@@ -1,5 +1,25 @@
 // The bonus game's first part: the sea, the island ("ostrov"), the fins ("plavnik") and what they turn out to be.
-import { around, at, backdrop, box, clipped, dizzyStars, ease, GOLD, hump, keyframes, lerp, phase, range, SCREEN, screenPoint, solid, subtract, svg, wave } from "../../kit/machine/index.mjs";
+import {
+  around,
+  at,
+  backdrop,
+  box,
+  clipped,
+  dizzyStars,
+  ease,
+  GOLD,
+  hump,
+  keyframes,
+  lerp,
+  phase,
+  range,
+  SCREEN,
+  screenPoint,
+  solid,
+  subtract,
+  svg,
+  wave,
+} from "../../kit/machine/index.mjs";
 import { moving, still } from "../caldrovi/sprites.mjs";
 import { dolphin, fin, foam, lifeRing, shark, splash } from "./cast.mjs";
 import { bay, island } from "./places.mjs";

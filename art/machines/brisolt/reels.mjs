@@ -1,5 +1,30 @@
 // What is on the reels, by symbol code.
-import { at, bonusSymbol, box, capsule, circle, darken, fill, GOLD, hump, lighten, oval, plainSymbol, polar, polyline, solid, stroke, subtract, svg, THEME, times, topSymbol, tube, wave, wildSymbol } from "../../kit/machine/index.mjs";
+import {
+  at,
+  bonusSymbol,
+  box,
+  capsule,
+  circle,
+  darken,
+  fill,
+  GOLD,
+  hump,
+  lighten,
+  oval,
+  plainSymbol,
+  polar,
+  polyline,
+  solid,
+  stroke,
+  subtract,
+  svg,
+  THEME,
+  times,
+  topSymbol,
+  tube,
+  wave,
+  wildSymbol,
+} from "../../kit/machine/index.mjs";
 import { dolphin, lifeRing, SAILOR, sailorCap } from "./cast.mjs";
 import { CRAB_RED, palm, sandbank, SEA } from "./lagoon.mjs";
 
@@ -8,7 +33,11 @@ function scallop(g) {
   solid(g, svg("M-24 44L-18 22H18L24 44Z"), darken(pink, 0.15), { depth: 3 });
   for (const degrees of [-48, 48, -32, 32, -16, 16, 0]) {
     const tip = polar(0, 36, 68 - Math.abs(degrees) * 0.3, degrees);
-    solid(g, capsule(0, 36, 3, ...tip, 11), ["#ffe0ec", pink, "#e0508c"], { depth: 3, outline: "#a02c60", outlineWidth: 0.7 });
+    solid(g, capsule(0, 36, 3, ...tip, 11), ["#ffe0ec", pink, "#e0508c"], {
+      depth: 3,
+      outline: "#a02c60",
+      outlineWidth: 0.7,
+    });
   }
 }
 

@@ -1,5 +1,21 @@
 // The sailor ("moryak") in his boat, in the bonus game. He is drawn about the middle of the boat's waterline.
-import { act, around, at, blend, box, capsule, clamp, clipped, lerp, POSES, puppet, solid, svg, tube, wave } from "../../kit/machine/index.mjs";
+import {
+  act,
+  around,
+  at,
+  blend,
+  box,
+  capsule,
+  clamp,
+  clipped,
+  lerp,
+  POSES,
+  puppet,
+  solid,
+  svg,
+  tube,
+  wave,
+} from "../../kit/machine/index.mjs";
 import { moving } from "../caldrovi/sprites.mjs";
 import { boat, SAILOR, splash } from "./cast.mjs";
 

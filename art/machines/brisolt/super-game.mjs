@@ -1,5 +1,22 @@
 // The super game: two joints of meat ("myaso") on ropes, and the sailor who gets one or is caught by the foot.
-import { act, around, at, backdrop, ease, groundShadow, hump, lerp, phase, polar, POSES, puppet, rope, SCREEN, screenPoint, wave } from "../../kit/machine/index.mjs";
+import {
+  act,
+  around,
+  at,
+  backdrop,
+  ease,
+  groundShadow,
+  hump,
+  lerp,
+  phase,
+  polar,
+  POSES,
+  puppet,
+  rope,
+  SCREEN,
+  screenPoint,
+  wave,
+} from "../../kit/machine/index.mjs";
 import { moving, still } from "../caldrovi/sprites.mjs";
 import { SAILOR, sailorCap } from "./cast.mjs";
 import { bait, joint, shore } from "./places.mjs";

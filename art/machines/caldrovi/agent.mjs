@@ -1,5 +1,21 @@
 // The agent in the bonus game and at the risk table. He is drawn standing on the origin.
-import { act, around, at, box, clipped, groundShadow, oval, POSES, puppet, SILVER, solid, stroke, subtract, svg, wave } from "../../kit/machine/index.mjs";
+import {
+  act,
+  around,
+  at,
+  box,
+  clipped,
+  groundShadow,
+  oval,
+  POSES,
+  puppet,
+  SILVER,
+  solid,
+  stroke,
+  subtract,
+  svg,
+  wave,
+} from "../../kit/machine/index.mjs";
 import { AGENT, SOOTY_AGENT } from "./cast.mjs";
 import { extinguisher } from "./gadgets.mjs";
 import { moving, still } from "./sprites.mjs";

@@ -1,5 +1,24 @@
 // The cabinet, with the agent taking down a message at his desk, and the risk table.
-import { at, backdrop, box, cabinet, CABINET_AREA, emoji, lerp, oval, pointIn, puppet, riskTable, rivet, solid, steam, stroke, svg, times, tube } from "../../kit/machine/index.mjs";
+import {
+  at,
+  backdrop,
+  box,
+  cabinet,
+  CABINET_AREA,
+  emoji,
+  lerp,
+  oval,
+  pointIn,
+  puppet,
+  riskTable,
+  rivet,
+  solid,
+  steam,
+  stroke,
+  svg,
+  times,
+  tube,
+} from "../../kit/machine/index.mjs";
 import { AGENT, headphones } from "./cast.mjs";
 import { dossier } from "./gadgets.mjs";
 import { desk, DESK_TOP, listeningPost, LOOK } from "./hideout.mjs";

@@ -1,5 +1,18 @@
 // The characters: agent Caldrovi, his radio operator, and the guard of the vault.
-import { at, box, circle, darken, fill, GOLD, humanHead, lighten, oval, solid, stroke, svg } from "../../kit/machine/index.mjs";
+import {
+  at,
+  box,
+  circle,
+  darken,
+  fill,
+  GOLD,
+  humanHead,
+  lighten,
+  oval,
+  solid,
+  stroke,
+  svg,
+} from "../../kit/machine/index.mjs";
 
 const COAT = "#d9a55c";
 const FELT = "#474c66";

@@ -1,5 +1,37 @@
 // The tools of the trade, and the safe with all that it may hold.
-import { across, arch, at, box, circle, darken, fill, flame, glow, GOLD, grown, hump, innerShadow, IRON, lamp, lerp, lighten, polar, polyline, radial, rivet, SILVER, solid, sparkle, star, stroke, svg, text, times, tube, wave } from "../../kit/machine/index.mjs";
+import {
+  across,
+  arch,
+  at,
+  box,
+  circle,
+  darken,
+  fill,
+  flame,
+  glow,
+  GOLD,
+  grown,
+  hump,
+  innerShadow,
+  IRON,
+  lamp,
+  lerp,
+  lighten,
+  polar,
+  polyline,
+  radial,
+  rivet,
+  SILVER,
+  solid,
+  sparkle,
+  star,
+  stroke,
+  svg,
+  text,
+  times,
+  tube,
+  wave,
+} from "../../kit/machine/index.mjs";
 
 export const BRASS = "#d9a028";
 const SAFE_PAINT = "#2f9a8c";

@@ -1,5 +1,40 @@
 // The agent's hideout at night, and the look that the cabinet and the risk table share.
-import { alpha, at, box, CABINET_AREA, centreOf, circle, clipped, emoji, fill, floor, glow, GOLD, grain, groundShadow, grown, innerShadow, lightShafts, oval, planks, polar, polyline, random, rivet, SCREEN, sky, solid, star, stroke, sun, svg, times, tube, vignette, WHOLE_SCREEN } from "../../kit/machine/index.mjs";
+import {
+  alpha,
+  at,
+  box,
+  CABINET_AREA,
+  centreOf,
+  circle,
+  clipped,
+  emoji,
+  fill,
+  floor,
+  glow,
+  GOLD,
+  grain,
+  groundShadow,
+  grown,
+  innerShadow,
+  lightShafts,
+  oval,
+  planks,
+  polar,
+  polyline,
+  random,
+  rivet,
+  SCREEN,
+  sky,
+  solid,
+  star,
+  stroke,
+  sun,
+  svg,
+  times,
+  tube,
+  vignette,
+  WHOLE_SCREEN,
+} from "../../kit/machine/index.mjs";
 import { BRASS, dossier, hangingLamp, radioSet } from "./gadgets.mjs";
 
 const FLOOR_LINE = 618;

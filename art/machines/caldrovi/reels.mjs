@@ -1,5 +1,15 @@
 // What is on the reels, by symbol code.
-import { at, bonusSymbol, hump, phase, plainSymbol, puppet, THEME, topSymbol, wildSymbol } from "../../kit/machine/index.mjs";
+import {
+  at,
+  bonusSymbol,
+  hump,
+  phase,
+  plainSymbol,
+  puppet,
+  THEME,
+  topSymbol,
+  wildSymbol,
+} from "../../kit/machine/index.mjs";
 import { AGENT, OPERATOR, portrait } from "./cast.mjs";
 import { dossier, goldBars, radioSet, safe } from "./gadgets.mjs";
 

@@ -1,5 +1,25 @@
 // The bonus game's first part: the vault, its safes ("seif") and what they hold.
-import { around, at, backdrop, ease, fill, lerp, mix, phase, polar, puff, radial, random, SCREEN, screenPoint, sparkles, star, text, times, wave } from "../../kit/machine/index.mjs";
+import {
+  around,
+  at,
+  backdrop,
+  ease,
+  fill,
+  lerp,
+  mix,
+  phase,
+  polar,
+  puff,
+  radial,
+  random,
+  SCREEN,
+  screenPoint,
+  sparkles,
+  star,
+  text,
+  times,
+  wave,
+} from "../../kit/machine/index.mjs";
 import { bomb, bottle, dial, dossier, goldBars, hangingLamp, safeBody, safeDoor } from "./gadgets.mjs";
 import { moving, still } from "./sprites.mjs";
 import { hall, stand, warningSign } from "./vault.mjs";

@@ -124,7 +124,7 @@ function declareLose(art) {
 
 /** The stream falls from the cart's lip to the height of a helmet or an umbrella, and splashes there. */
 function drawAcid(g, t) {
-  const [lip, bottom] = [12, 160];
+  const [lip, bottom] = [2, 160];
   const [head, tail] = [
     lerp(lip + 16, bottom, ease.in(phase(t, 0, 0.5))),
     lerp(lip, bottom - 10, ease.in(phase(t, 0.7, 1))),

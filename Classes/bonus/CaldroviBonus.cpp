@@ -204,7 +204,7 @@ void CaldroviBonus::animCaldroviSuperWin() {
         .run(sequence(delay(0.6f), show(), forever(animate("Caldrovi_superbonus_serdechko"))));
     pullFace("Caldrovi_bonus_caldrovi_bashka_ruki_6.png");
     const auto animWinSuperEnd = [this] {
-        addSuperLabel(chosen(), {.at = {kThreshold.x, 372}, .scale = 2.4f, .z = 9});
+        addSuperLabel(chosen(), {.at = {kThreshold.x, 345}, .scale = 2.4f, .z = 9});
     };
     run(sequence(delay(1), call(animWinSuperEnd)));
     run(sequence(delay(4), endStade()));

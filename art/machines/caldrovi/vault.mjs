@@ -179,7 +179,7 @@ export function passage(g) {
 export function shutter(g, open) {
   const [x, y, width, height] = OPENING;
   clipped(g, box(...OPENING), () =>
-    at(g, 0, -open * (height - 30), () => {
+    at(g, 0, -open * (height - 8), () => {
       times(14, (slat) => fill(g, box(x, y + slat * 28, width, 28), ["#7fd0c4", "#2f9a8c", "#22786e", "#0e3a38"]));
       hazardStripes(g, [x, -24, width, 24]);
       solid(g, circle(0, -280, 50), "#14303a", { outline: "#ffd866", outlineWidth: 4 });

@@ -5,14 +5,10 @@ import os from "node:os";
 import path from "node:path";
 import { ART_ROOT } from "./paths.mjs";
 
-/** Far longer than any job needs. A worker that gives no answer in this time is ended, and gets one more try. */
-const PATIENCE_MS = 180_000;
-const NO_ANSWER = "the worker stopped without an answer";
-
 function runInWorker({ job, input, folder }) {
   return new Promise((resolve) => {
-    const worker = fork(path.join(ART_ROOT, "pipeline/worker.mjs"), { timeout: PATIENCE_MS, killSignal: "SIGKILL" });
-    let outcome = { failure: NO_ANSWER };
+    const worker = fork(path.join(ART_ROOT, "pipeline/worker.mjs"));
+    let outcome = { failure: "the worker stopped without an answer" };
     worker.once("message", (answer) => (outcome = answer));
     worker.once("close", () => resolve(outcome.failure));
     worker.send({ job, input, folder });
@@ -26,8 +22,7 @@ export async function runJobs(tasks) {
   const lane = async () => {
     for (let task = waiting.shift(); task; task = waiting.shift()) {
       const started = performance.now();
-      let failure = await runInWorker(task);
-      if (failure === NO_ANSWER) failure = await runInWorker(task);
+      const failure = await runInWorker(task);
       if (failure) failures.push(`${task.label}: ${failure}`);
       else console.log(`art: ${task.label} (${((performance.now() - started) / 1000).toFixed(1)} s)`);
     }

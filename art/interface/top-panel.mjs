@@ -84,9 +84,9 @@ function experienceBar(g, width, height) {
 }
 
 function levelStar(g, width) {
-  glow(g, width / 2, MIDDLE, [width / 2, 30], "#ffb92e", 0.7);
-  goldStar(g, width / 2, MIDDLE + 1, 38, { paint: ["#fffde6", "#ffe45c", "#ffc42e"], shadow: true });
-  solid(g, circle(width / 2, MIDDLE + 1, 20), THEME.red, { outline: "#7a3e04", depth: 5 });
+  glow(g, width / 2, MIDDLE, [width / 2, 26], "#ffb92e", 0.7);
+  goldStar(g, width / 2, MIDDLE - 1, 33, { paint: ["#fffde6", "#ffe45c", "#ffc42e"], shadow: true });
+  solid(g, circle(width / 2, MIDDLE - 1, 18), THEME.red, { outline: "#7a3e04", depth: 5 });
   sparkle(g, width / 2 + 22, 15, 9);
 }
 

@@ -27,6 +27,11 @@ test("packed bitmaps come back whole, with their edges extruded", () => {
   });
 });
 
+test("a sheet that has no frames yet packs into one pixel", () => {
+  const { width, height } = pack([]).texture;
+  assert.deepEqual([width, height], [1, 1]);
+});
+
 test("frames that no texture can hold are refused", () => {
   assert.throws(() => pack([{ width: 4096, height: 10 }]), /overflow/);
   assert.throws(() => pack(times(2, () => ({ width: 3000, height: 3000 }))), /overflow/);

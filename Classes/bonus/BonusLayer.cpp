@@ -31,7 +31,12 @@ void BonusLayer::openBonusGame(int symbolCount) {
 }
 
 bool BonusLayer::touchBegan(Vec2 point) {
-    return pickEnabled && pickAt(point);
+    const std::optional<int> index = pickEnabled ? objectAt(point) : std::nullopt;
+    if (!index)
+        return false;
+    pickEnabled = false;
+    viborSymbol(*index);
+    return true;
 }
 
 void BonusLayer::saveWin() {
@@ -62,6 +67,10 @@ std::vector<int> BonusLayer::parameters(int symbolCount, std::size_t needed) {
     return list.size() >= needed ? list : firstRunParameters(symbolCount);
 }
 
+void BonusLayer::readOdds(PickOdds& odds, int symbolCount, const PickOdds::Layout& layout) {
+    odds.read(parameters(symbolCount, layout.listLength()), layout);
+}
+
 std::vector<int> BonusLayer::firstRunParameters(int symbolCount) {
     const int machine = SM::returnKorobka()->machine();
     logLine("k%d_BonusGame%dSymbol does not suit its game: the first-run list serves instead", machine, symbolCount);
@@ -85,8 +94,18 @@ void BonusLayer::award(Coins multiplier) {
     bonusTotal += prizeFor(multiplier);
 }
 
+Label& BonusLayer::addNumber(const Placement& placement, Coins number) {
+    return addContent<Label>(placement, number.text(), font::kText);
+}
+
 Sprite& BonusLayer::addBackground(std::string_view frame, int z) {
     return add<Sprite>({.at = {midX(), 0}, .anchor = {0.5f, 0}, .scale = uiScale(), .z = z}, frame);
+}
+
+void addGoldNumber(Node& parent, Placement placement, int multiplier) {
+    placement.tag = kContentTag;
+    placement.opacity = 0;
+    parent.add<Label>(placement, std::to_string(multiplier), font::kGold).run(fadeIn(0.5f));
 }
 
 void shuffleBonusValues(std::span<int> values) {

@@ -1,10 +1,13 @@
 // The base of all bonus games. A game is built hidden with its cabinet and reused for each trigger:
 //
-//   openBonusGame -> startGame -> picks ... -> saveWin -> (credited and saved) -> otvetParseBonus -> endGame
+//   openBonusGame -> startGame -> restartVibor -> (a touch) -> viborSymbol -> restartVibor ...
+//                 -> saveWin -> (credited and saved) -> otvetParseBonus -> endGame
 #pragma once
 
-#include "foundation/Prelude.h"
+#include "bonus/PickOdds.h"
+#include "bonus/Stagecraft.h"
 
+#include <optional>
 #include <span>
 
 namespace slots {
@@ -25,8 +28,12 @@ public:
 protected:
     /// Builds a fresh game. The layer is visible, the total is 0 and picks are off.
     virtual void startGame(int symbolCount) = 0;
-    /// A touch while a pick is awaited. On a hit it calls `takePick`, plays the pick and returns true.
-    virtual bool pickAt(Vec2 /*point*/) { return false; }
+    /// Awaits the next pick ("vibor": a choice). A game that prompts for it adds its prompt.
+    virtual void restartVibor() { pickEnabled = true; }
+    /// What a touch picks while a pick is awaited, by the game's own numbering.
+    [[nodiscard]] virtual std::optional<int> objectAt(Vec2 /*point*/) const { return std::nullopt; }
+    /// Draws and shows the pick of this object. Picks are off until the next `restartVibor`.
+    virtual void viborSymbol(int /*index*/) {}
     /// Clears what the content tag does not cover. By default that is the music.
     virtual void cleanUp();
     /// From the save to the end of the game.
@@ -35,6 +42,7 @@ protected:
     /// The machine's parameters for 3, 4 or 5 symbols, and none for any other count. A list with fewer than `needed`
     /// values gives way to the first-run list, with a log line.
     [[nodiscard]] static std::vector<int> parameters(int symbolCount, std::size_t needed);
+    static void readOdds(PickOdds& odds, int symbolCount, const PickOdds::Layout& layout);
     /// For a list that its game has to refuse; this writes the log line.
     [[nodiscard]] static std::vector<int> firstRunParameters(int symbolCount);
     [[nodiscard]] static Coins totalBet();
@@ -43,9 +51,6 @@ protected:
     /// A draw that wins `chance` + 1 times in 100.
     [[nodiscard]] static bool winsDraw(int chance);
 
-    /// Awaits the next pick ("vibor": a choice).
-    void restartVibor() { pickEnabled = true; }
-    void takePick() { pickEnabled = false; }
     /// Adds a multiple of the total bet to the game's total.
     void award(Coins multiplier);
     /// Play is over: the total is credited and saved, once.
@@ -58,18 +63,33 @@ protected:
         placement.tag = kContentTag;
         return add<T>(placement, std::forward<Arguments>(arguments)...);
     }
+    /// A number in plain type, as such content.
+    Label& addNumber(const Placement& placement, Coins number);
     /// A picture that stands on the middle of the bottom edge for as long as the cabinet lives.
     Sprite& addBackground(std::string_view frame, int z);
 
-    bool pickEnabled = false;
     Coins bonusTotal;
 
 private:
     bool touchBegan(Vec2 point) final;
     void endGame();
 
+    bool pickEnabled = false;
     bool saved_ = false;
 };
+
+/// The first index below `count` for which `holds`.
+template <typename Predicate>
+[[nodiscard]] std::optional<int> firstIndex(int count, const Predicate& holds) {
+    for (int index = 0; index < count; ++index) {
+        if (holds(index))
+            return index;
+    }
+    return std::nullopt;
+}
+
+/// A super game's multiplier in gold, fading in. `parent` is the layer or something within its content.
+void addGoldNumber(Node& parent, Placement placement, int multiplier);
 
 /// Shuffles by three exchanges per value, each between two places drawn with `arc4random`.
 void shuffleBonusValues(std::span<int> values);

@@ -13,15 +13,9 @@ float sceneryScale() {
     return 0.8f * uiScale();
 }
 
-Action soundOpen() {
-    return sound("bramwick_bonus_krishka.wav");
-}
-Action soundWin() {
-    return sound("bramwick_krishka_win.wav");
-}
-Action soundLose() {
-    return sound("bramwick_krishka_fail.wav");
-}
+constexpr Cue soundOpen{"bramwick_bonus_krishka.wav"};
+constexpr Cue soundWin{"bramwick_krishka_win.wav"};
+constexpr Cue soundLose{"bramwick_krishka_fail.wav"};
 
 } // namespace
 
@@ -94,7 +88,8 @@ void BramwickBonus::showSuperPick(bool won) {
         animSteam();
         popSuperLabel();
     }
-    chosen().run(sequence(won ? soundWin() : soundLose(), delay(2), endStade()));
+    (won ? soundWin : soundLose).playNow();
+    chosen().run(sequence(delay(2), endStade()));
 }
 
 void BramwickBonus::animSteam() {

@@ -11,15 +11,9 @@ constexpr float kDiveSeconds = 1.8f;
 /// The sailor has hold of the rope before the meat moves.
 constexpr float kGripSeconds = 0.28f;
 
-Action soundChange() {
-    return sound("brisolt_bonus_change.wav");
-}
-Action soundLose() {
-    return sound("brisolt_bonus_fail.wav");
-}
-Action soundWin() {
-    return sound("brisolt_super_bonus_win.wav");
-}
+constexpr Cue soundChange{"brisolt_bonus_change.wav"};
+constexpr Cue soundLose{"brisolt_bonus_fail.wav"};
+constexpr Cue soundWin{"brisolt_super_bonus_win.wav"};
 
 Action swimming(Vec2 home) {
     const float swing = 0.09f + 0.005f * randomBelow(5);
@@ -41,7 +35,8 @@ Action rowing() {
     return sequence(animate("Brisolt_bonus_moryak_razminka"), animate("Brisolt_bonus_moryak_grebet"));
 }
 
-Action rocking() {
+/// The snared man rocks on his rope.
+Action cut() {
     return forever(rotateTo(0.55f, 2), rotateTo(0.55f, -2));
 }
 
@@ -88,12 +83,17 @@ void BrisoltBonus::showPick(Outcome outcome) {
         arrow->setVisible(false);
     sailor_->stopActions();
     sailor_->setPosition({fin.position().x, 0.15f * winHeight()});
-    if (outcome == Outcome::Won)
+    switch (outcome) {
+    case Outcome::Won:
         animRazoruvoGem();
-    else if (outcome == Outcome::Saved)
+        break;
+    case Outcome::Saved:
         animRazoruvoTwoChance();
-    else
+        break;
+    case Outcome::Lost:
         animRazoruvoLose();
+        break;
+    }
 }
 
 void BrisoltBonus::animRazoruvoGem() {
@@ -164,11 +164,12 @@ void BrisoltBonus::showSuperPick(bool won) {
 
 void BrisoltBonus::animChestWin() {
     sailor_->run(sequence(soundWin(), animate("Brisolt_Superbonus_man_beret myaso")));
-    const auto animWinSuperEnd = [this] {
-        addSuperLabel(*this, {.at = fromMiddle(0, 0.65f), .scale = 7 * uiScale(), .z = 6});
-    };
-    run(sequence(delay(1), call(animWinSuperEnd)));
+    run(after(1, [this] { animWinSuperEnd(); }));
     run(sequence(delay(4), endStade()));
+}
+
+void BrisoltBonus::animWinSuperEnd() {
+    addSuperLabel(*this, {.at = fromMiddle(0, 0.65f), .scale = 7 * uiScale(), .z = 6});
 }
 
 void BrisoltBonus::animChestLose() {
@@ -182,7 +183,7 @@ void BrisoltBonus::animChestLose() {
 void BrisoltBonus::animRazoruvoSuperLose() {
     sailor_->setAnchor({0.5f, 1});
     sailor_->setPosition({sailor_->position().x, winHeight()});
-    sailor_->run(rocking());
+    sailor_->run(cut());
 }
 
 } // namespace slots

@@ -29,6 +29,7 @@ private:
     void razoruvoStade();
 
     void animChestWin();
+    void animWinSuperEnd();
     void animChestLose();
     void animRazoruvoSuperLose();
 

@@ -21,33 +21,23 @@ constexpr const char* kBomb = "Caldrovi_bonus_seif_bomda_gorit_1.png";
 constexpr const char* kBombBurning = "Caldrovi_bonus_seif_bomda_gorit";
 constexpr std::array kPrizes{"Caldrovi_bonus_zoloto.png", "Caldrovi_bonus_koniyak.png", "Caldrovi_bonus_papka.png"};
 
-Action soundChange() {
-    return sound("caldrovi_bonus_change.wav");
-}
-Action soundOpen() {
-    return sound("caldrovi_bonus_open_safe.wav");
-}
-Action soundBomb() {
-    return sound("caldrovi_bonus_bomb.wav");
-}
-Action soundFire() {
-    return sound("caldrovi_bonus_ognetushitel.wav");
-}
-Action soundPress() {
-    return sound("caldrovi_super_bonus_parol.wav");
-}
-Action soundWin() {
-    return sound("caldrovi_super_bonus_win.wav");
-}
-Action soundLose() {
-    return sound("caldrovi_super_bonus_muller.wav");
-}
+constexpr Cue soundChange{"caldrovi_bonus_change.wav"};
+constexpr Cue soundOpen{"caldrovi_bonus_open_safe.wav"};
+constexpr Cue soundBomb{"caldrovi_bonus_bomb.wav"};
+constexpr Cue soundFire{"caldrovi_bonus_ognetushitel.wav"};
+constexpr Cue soundPress{"caldrovi_super_bonus_parol.wav"};
+constexpr Cue soundWin{"caldrovi_super_bonus_win.wav"};
+constexpr Cue soundLose{"caldrovi_super_bonus_muller.wav"};
 
 Action deformDoor() {
     return showFrame("Caldrovi_bonus_seif_priplusnutii.png");
 }
 Action normalDoor() {
     return showFrame(kClosedSafe);
+}
+/// The safe stands open.
+Action cut() {
+    return showFrame("Caldrovi_bonus_seif_with_dno.png");
 }
 
 Vec2 waitingPlace() {
@@ -89,12 +79,17 @@ void CaldroviBonus::showPick(Outcome outcome) {
     agent_->setFrame("Caldrovi_bonus_caldrovi_2_1.png");
     agent_->setPosition({chosen().position().x - 0.09f * winHeight(), 0.56f * winHeight()});
     head_->setVisible(false);
-    if (outcome == Outcome::Won)
+    switch (outcome) {
+    case Outcome::Won:
         animCaldroviGem();
-    else if (outcome == Outcome::Saved)
+        break;
+    case Outcome::Saved:
         animCaldroviTwoChance();
-    else
+        break;
+    case Outcome::Lost:
         animCaldroviLose();
+        break;
+    }
 }
 
 Action CaldroviBonus::crackSafe() {
@@ -116,21 +111,21 @@ void CaldroviBonus::animCaldroviGem() {
 
 void CaldroviBonus::animCaldroviTwoChance() {
     extinguisher_->run(sequence(delay(1.3f), hide()));
-    agent_->run(sequence(soundChange(), crackSafe()));
+    soundChange.playNow();
+    agent_->run(crackSafe());
     run(sequence(delay(1.4f), call([this] { closeDoor_2_Chance(); }), delay(1.2f), endStade(),
                  call([this] { caldroviStade(); })));
 }
 
 void CaldroviBonus::animCaldroviLose() {
-    agent_->run(
-        sequence(soundChange(), crackSafe(), delay(1.1f), call([this] { closeDoor(); }), delay(2.7f), endStade()));
+    soundChange.playNow();
+    agent_->run(sequence(crackSafe(), delay(1.1f), call([this] { closeDoor(); }), delay(2.7f), endStade()));
 }
 
 void CaldroviBonus::openDoor() {
     Sprite& safe = chosen();
     safe.childWithTag(kDialTag)->run(sequence(rotateBy(0.5f, 720), removeSelf()));
-    safe.run(sequence(delay(0.5f), deformDoor(), delay(0.2f), normalDoor(), delay(0.2f),
-                      showFrame("Caldrovi_bonus_seif_with_dno.png")));
+    safe.run(sequence(delay(0.5f), deformDoor(), delay(0.2f), normalDoor(), delay(0.2f), cut()));
     safe.add<Sprite>({.at = kInsideSafe, .z = 8, .visible = false}, "Caldrovi_bonus_seif_krishka_1.png")
         .run(sequence(delay(0.9f), show(), soundOpen(), animate("Caldrovi_bonus_seif_krishka")));
 }
@@ -160,9 +155,7 @@ void CaldroviBonus::closeDoor_2_Chance() {
 
 void CaldroviBonus::animCreateLabel() {
     auto& label = addMultiplierLabel({.at = chosen().position(), .z = 5, .color = color::kYellow, .opacity = 0});
-    label.run(fadeIn(0.35f));
-    label.run(moveBy(0.7f, {0, -0.3f * winHeight()}, Ease::BackOut));
-    label.run(sequence(delay(0.25f), moveBy(1, {0, 0.01f * winHeight()}, Ease::BackInOut)));
+    leapIntoView(label, -0.3f, 0.01f);
 }
 
 void CaldroviBonus::caldroviStade() {
@@ -192,9 +185,10 @@ void CaldroviBonus::showSuperPick(bool won) {
     pullFace("Caldrovi_bonus_caldrovi_bashka_ruki_11.png");
     doorway.childWithTag<Sprite>(kConsoleTag)->setFrame("Caldrovi_superbonus_pult_2.png");
     doorway.childWithTag<Sprite>(kBulbTag)->setFrame("Caldrovi_superbonus_lampochka_2.png");
-    const auto reveal = won ? &CaldroviBonus::animCaldroviSuperWin : &CaldroviBonus::animCaldroviSuperLose;
-    doorway.childWithTag(kFenceTag)->run(sequence(soundPress(), delay(1), animate("Caldrovi_superbonus_zagorodka"),
-                                                  call([this, reveal] { (this->*reveal)(); })));
+    soundPress.playNow();
+    doorway.childWithTag(kFenceTag)->run(sequence(delay(1), animate("Caldrovi_superbonus_zagorodka"), call([this, won] {
+                                                      won ? animCaldroviSuperWin() : animCaldroviSuperLose();
+                                                  })));
 }
 
 void CaldroviBonus::animCaldroviSuperWin() {
@@ -203,11 +197,12 @@ void CaldroviBonus::animCaldroviSuperWin() {
     girl.add<Sprite>({.at = girl.pointAt(0.5f, 0.85f), .visible = false}, "Caldrovi_superbonus_serdechko_1.png")
         .run(sequence(delay(0.6f), show(), forever(animate("Caldrovi_superbonus_serdechko"))));
     pullFace("Caldrovi_bonus_caldrovi_bashka_ruki_6.png");
-    const auto animWinSuperEnd = [this] {
-        addSuperLabel(chosen(), {.at = {kThreshold.x, 345}, .scale = 2.4f, .z = 9});
-    };
-    run(sequence(delay(1), call(animWinSuperEnd)));
+    run(after(1, [this] { animWinSuperEnd(); }));
     run(sequence(delay(4), endStade()));
+}
+
+void CaldroviBonus::animWinSuperEnd() {
+    addSuperLabel(chosen(), {.at = {kThreshold.x, 345}, .scale = 2.4f, .z = 9});
 }
 
 void CaldroviBonus::animCaldroviSuperLose() {

@@ -33,6 +33,7 @@ private:
     void caldroviStade();
 
     void animCaldroviSuperWin();
+    void animWinSuperEnd();
     void animCaldroviSuperLose();
     /// Someone who steps out of the dark of the chosen doorway.
     Sprite& addVisitor(std::string_view frame);

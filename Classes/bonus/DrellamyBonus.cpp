@@ -13,25 +13,14 @@ constexpr int kLeftBarrel = 0;
 constexpr float kHiveMargin = 40;
 constexpr Vec2 kInsideHive{82, 132};
 
-Action soundPush() {
-    return sound("drellamy_bonus_change.wav");
-}
-Action soundWin() {
-    return sound("drellamy_bonus_win.wav");
-}
-Action soundLose() {
-    return sound("drellamy_bonus_pchely.wav");
-}
-Action soundSuperWin() {
-    return sound("Drellamy_bonus_eat_honey.wav");
-}
+constexpr Cue soundPush{"drellamy_bonus_change.wav"};
+constexpr Cue soundWin{"drellamy_bonus_win.wav"};
+constexpr Cue soundLose{"drellamy_bonus_pchely.wav"};
+constexpr Cue soundSuperWin{"Drellamy_bonus_eat_honey.wav"};
 
 /// Each swarm has a pace of its own, so that the five drift out of step.
 Action swarming() {
-    int lag = randomBelow(10);
-    lag += randomBelow(2);
-    lag += randomBelow(2);
-    return forever(animate("Drellamy_bonus_pcheli", 0.1f + 0.0001f * lag));
+    return forever(animate("Drellamy_bonus_pcheli", 0.1f + 0.0001f * drawLag()));
 }
 
 } // namespace
@@ -98,9 +87,7 @@ void DrellamyBonus::animCreateLabel() {
     const Rect hive = chosen().box();
     const Vec2 place{hive.left() + 0.38f * hive.width, chosen().position().y};
     auto& label = addMultiplierLabel({.at = place, .anchor = {1, 0.5f}, .z = 5, .color = color::kYellow, .opacity = 0});
-    label.run(fadeIn(0.35f));
-    label.run(moveBy(0.7f, {0, 0.005f * winHeight()}, Ease::BackOut));
-    label.run(sequence(delay(0.25f), moveBy(1, {0, 0.01f * winHeight()}, Ease::BackInOut)));
+    leapIntoView(label, 0.005f, 0.01f);
 }
 
 void DrellamyBonus::buildSuperGame() {
@@ -145,7 +132,7 @@ void DrellamyBonus::animChestWin(Sprite& arms) {
 }
 
 void DrellamyBonus::animChestLose(Sprite& arms) {
-    run(soundLose());
+    soundLose.playNow();
     arms.run(animate("Drellamy_bonus_ruki_osa"));
     auto& wasp = fillBarrel({100, 150}, "Drellamy_bonus_OSA_1.png");
     wasp.run(forever(animate("Drellamy_bonus_OSA")));

@@ -47,7 +47,7 @@ FeverBonus::FeverBonus(const FeverLayout& layout) : layout_(layout) {
 }
 
 Sprite& FeverBonus::addPicture(std::string_view frame, Vec2 place, int z) {
-    return add<Sprite>({.at = fromMiddle(place.x, place.y), .scale = uiScale(), .z = z}, frame);
+    return add<Sprite>({.at = fromMiddle(place), .scale = uiScale(), .z = z}, frame);
 }
 
 void FeverBonus::addRing() {
@@ -171,7 +171,7 @@ void FeverBonus::checkWin() {
 void FeverBonus::addPrizeLabel(Placement placement, int multiplier) {
     placement.z = kPrizeZ;
     placement.color = color::kYellow;
-    addContent<Label>(placement, std::to_string(multiplier), font::kText);
+    addNumber(placement, multiplier);
 }
 
 void FeverBonus::clearPrize() {

@@ -1,5 +1,7 @@
 #include "bonus/FeverReel.h"
 
+#include "bonus/Stagecraft.h"
+
 #include <algorithm>
 
 namespace slots {
@@ -9,10 +11,6 @@ constexpr float kPitch = 0.2f;
 constexpr float kTravelPerTick = 0.03f;
 constexpr float kWrapHeight = 0.3f;
 constexpr float kArrivalHeight = 0.4f;
-
-Vec2 upBy(float windowHeights) {
-    return {0, windowHeights * winHeight()};
-}
 
 bool isBelow(const Node& node, float height) {
     return node.position().y < height * winHeight();

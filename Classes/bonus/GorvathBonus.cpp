@@ -1,6 +1,5 @@
 #include "bonus/GorvathBonus.h"
 
-#include "bonus/BlinkingArrow.h"
 #include "foundation/AudioManager.h"
 #include "foundation/KorobkaSettings.h"
 
@@ -71,12 +70,12 @@ void GorvathBonus::startGame(int symbolCount) {
     for (int colour = 0; colour < kColours; ++colour)
         buildTally(colour);
     for (int index = 0; index < kBarrels; ++index)
-        barrels_[index] = {addContent({.at = fromMiddle(kRing[index].x, kRing[index].y)}, kClosedBarrel)};
+        barrels_[index] = {addContent({.at = fromMiddle(kRing[index])}, kClosedBarrel)};
     dice_ = {addContent({.at = fromMiddle(-0.078f, 0.49f)}, dieFrame(1)),
              addContent({.at = fromMiddle(0.085f, 0.49f)}, dieFrame(1))};
     cannon_ = addContent({.at = fromMiddle(-0.42f, 0.2f)}, "gorvath_bonus_mortir_1.png");
     position_ = 0;
-    rollDice();
+    restartVibor();
 }
 
 void GorvathBonus::readParameters(int symbolCount) {
@@ -101,30 +100,22 @@ void GorvathBonus::buildTally(int colour) {
     addContent<Label>({.at = pricePlace, .anchor = {0.7f, 0.5f}, .scale = 0.7f * uiScale(), .z = 3},
                       "x" + std::to_string(multipliers_[colour]), font::kText)
         .setRotation(-5);
-    auto& count = addContent<Label>({.at = countPlace, .anchor = {0.5f, 0.55f}, .scale = 0.9f * uiScale(), .z = 3}, "0",
-                                    font::kText);
+    auto& count = addNumber({.at = countPlace, .anchor = {0.5f, 0.55f}, .scale = 0.9f * uiScale(), .z = 3}, 0);
     tallies_[colour] = {.label = count};
 }
 
-void GorvathBonus::rollDice() {
+void GorvathBonus::restartVibor() {
     for (const auto& die : dice_) {
         die->removeChildByTagAll(kCoverTag);
         die->run(forever(animate("gorvaths_bonus_cube_move")));
         addBlinkingArrow(*die, {40, 150}, &die == &dice_.front());
     }
     SM::returnAudio()->playSound("gorvath_bonus_bone_spin.wav", true);
-    restartVibor();
+    BonusLayer::restartVibor();
 }
 
-bool GorvathBonus::pickAt(Vec2 point) {
-    for (int die = 0; die < std::ssize(dice_); ++die) {
-        if (dice_[die]->box().contains(point)) {
-            takePick();
-            viborSymbol(die);
-            return true;
-        }
-    }
-    return false;
+std::optional<int> GorvathBonus::objectAt(Vec2 point) const {
+    return firstIndex(std::ssize(dice_), [&](int die) { return dice_[die]->box().contains(point); });
 }
 
 void GorvathBonus::viborSymbol(int die) {
@@ -201,7 +192,7 @@ void GorvathBonus::startNextGame() {
         marked_ = barrels_[position_].sprite;
         marked_->run(markerCircling());
     }
-    rollDice();
+    restartVibor();
 }
 
 void GorvathBonus::loseOnOpenBarrel() {

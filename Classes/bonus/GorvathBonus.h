@@ -26,12 +26,13 @@ private:
     };
 
     void startGame(int symbolCount) override;
-    bool pickAt(Vec2 point) override;
+    /// Sets the dice rolling.
+    void restartVibor() override;
+    [[nodiscard]] std::optional<int> objectAt(Vec2 point) const override;
+    void viborSymbol(int die) override;
 
     void readParameters(int symbolCount);
     void buildTally(int colour);
-    void rollDice();
-    void viborSymbol(int die);
     /// The dice ("kubik") come to rest.
     void stopKubik(int chosenDie);
     /// The marker steps to the next barrel ("bochka").

@@ -10,23 +10,22 @@ class GorvathBonus2 final : public BonusLayer {
 private:
     struct Chest {
         Handle<Sprite> sprite;
-        int multiplier = 0;
         bool opened = false;
     };
 
     void startGame(int symbolCount) override;
-    bool pickAt(Vec2 point) override;
+    /// Points at the closed chests.
+    void restartVibor() override;
+    [[nodiscard]] std::optional<int> objectAt(Vec2 point) const override;
+    void viborSymbol(int index) override;
 
     Sprite& conjureChest(Vec2 place, float wait);
-    void pointAtChests();
-    void viborSymbol(Chest& chest);
-    void animCreateLabel(Vec2 place, int multiplier);
+    void animCreateLabel(int index);
     /// Ends the stage ("stade") of a won chest.
     void endStade();
 
+    PickOdds odds_;
     std::vector<Chest> chests_;
-    int firstChance_ = 0;
-    int laterChance_ = 0;
     int picksMade_ = 0;
 };
 

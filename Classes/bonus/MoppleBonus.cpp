@@ -17,17 +17,25 @@ constexpr std::array kDishes{
     Dish{"mopple_bonus_pig.png", {24, 51}},
 };
 
-Action soundChange() {
-    return sound("mopple_bonus_open_door.wav");
+constexpr Cue soundChange{"mopple_bonus_open_door.wav"};
+constexpr Cue soundWin{"Mopple_bonus_win_symbol.wav"};
+constexpr Cue soundLose{"Mopple_bonus_fail.wav"};
+constexpr Cue soundSuperWin{"mopple_bonus_kolobok_win.wav"};
+
+/// The grandmother ("babka") is dismayed.
+Action babSprite() {
+    return showFrame("mopple_bonus2_babka_7.png");
 }
-Action soundWin() {
-    return sound("Mopple_bonus_win_symbol.wav");
+Action animSmoke() {
+    return animate("mopple_bonus_smoke");
 }
-Action soundLose() {
-    return sound("Mopple_bonus_fail.wav");
+/// The wolf crouches.
+Action animMoppleSuperLose() {
+    return showFrame("mopple_bonus_wolf_1.png");
 }
-Action soundSuperWin() {
-    return sound("mopple_bonus_kolobok_win.wav");
+/// Despite its name, the wolf pounces.
+Action animMoppleSuperWin() {
+    return showFrame("mopple_bonus_wolf_2.png");
 }
 
 Action waiting() {
@@ -81,10 +89,10 @@ void MoppleBonus::animMoppleGem() {
 
 void MoppleBonus::animMoppleLose() {
     auto& smoke = chosen().add<Sprite>({.at = {5, 39}, .anchor = {0, 0}, .z = 1}, "mopple_bonus_smoke_1.png");
-    smoke.run(sequence(delay(0.3f), animate("mopple_bonus_smoke")));
+    smoke.run(sequence(delay(0.3f), animSmoke()));
     chosen().childWithTag(kDoorTag)->run(
         sequence(delay(0.3f), animate("mopple_bonus_pech"), soundLose(), delay(5), endStade()));
-    grandmother_->run(sequence(animate("mopple_bonus2_babka"), showFrame("mopple_bonus2_babka_7.png")));
+    grandmother_->run(sequence(animate("mopple_bonus2_babka"), babSprite()));
 }
 
 void MoppleBonus::animCreateLabel() {
@@ -99,7 +107,7 @@ void MoppleBonus::MoppleStade() {
 }
 
 void MoppleBonus::buildSuperGame() {
-    addContent({.at = fromMiddle(0, 0.408f), .anchor = {0.5f, 0.45f}, .z = -19}, "mopple_bonus_fon.png");
+    addSuperScene("mopple_bonus_fon.png");
     grandmother_ = addContent({.at = fromMiddle(0, 0.01f), .anchor = {0.5f, 0}, .z = 5}, "mopple_bonus_babka_1.png");
     for (int index = 0; index < 2; ++index) {
         const Vec2 place = fromMiddle(-0.15f + 0.6f * index, 0.28f);
@@ -120,11 +128,12 @@ void MoppleBonus::showSuperPick(bool won) {
 void MoppleBonus::animChestWin() {
     chosen().setVisible(false);
     grandmother_->run(animate("mopple_bonus_babka_mopple"));
-    const auto animWinSuperEnd = [this] {
-        addSuperLabel(*this, {.at = fromMiddle(0, 0.7f), .scale = 3 * uiScale(), .z = 6});
-    };
-    run(sequence(delay(1), soundSuperWin(), call(animWinSuperEnd)));
+    run(sequence(delay(1), soundSuperWin(), call([this] { animWinSuperEnd(); })));
     run(sequence(delay(7), endStade()));
+}
+
+void MoppleBonus::animWinSuperEnd() {
+    addSuperLabel(*this, {.at = fromMiddle(0, 0.7f), .scale = 3 * uiScale(), .z = 6});
 }
 
 void MoppleBonus::animChestLose() {
@@ -132,9 +141,9 @@ void MoppleBonus::animChestLose() {
     const Vec2 lair = chosen().box().centre();
     auto& wolf = addContent({.at = lair, .z = -8}, "mopple_bonus_wolf_1.png");
     wolf.run(animate("mopple_bonus_wolf"));
-    wolf.run(sequence(delay(1), showFrame("mopple_bonus_wolf_1.png"), moveBy(0.7f, Vec2{0, 0.15f} * winHeight()),
-                      showFrame("mopple_bonus_wolf_2.png"), moveBy(0.4f, Vec2{-0.15f, -0.15f} * winHeight())));
-    run(sequence(delay(2), soundLose(), delay(2), endStade()));
+    wolf.run(sequence(delay(1), animMoppleSuperLose(), moveBy(0.7f, Vec2{0, 0.15f} * winHeight()), animMoppleSuperWin(),
+                      moveBy(0.4f, Vec2{-0.15f, -0.15f} * winHeight())));
+    run(sequence(delay(2), soundLose(), endStade()));
 }
 
 } // namespace slots

@@ -23,6 +23,7 @@ private:
     /// The grandmother waits for the next pick.
     void MoppleStade();
     void animChestWin();
+    void animWinSuperEnd();
     void animChestLose();
 
     Handle<Sprite> grandmother_;

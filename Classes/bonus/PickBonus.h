@@ -6,7 +6,6 @@
 #include "bonus/BonusLayer.h"
 
 #include <array>
-#include <optional>
 
 namespace slots {
 
@@ -14,7 +13,7 @@ class PickBonus : public BonusLayer {
 protected:
     /// What sets a member's rules apart.
     struct Variant {
-        int picks = 5;
+        int picks = PickOdds::kMostPicks;
         bool superGame = true;
         /// A high bet then survives one lost pick of the main game.
         bool lifeItem = false;
@@ -32,8 +31,8 @@ protected:
     virtual void buildSuperGame() {}
     virtual void showSuperPick(bool /*won*/) {}
 
-    /// The object that a touch picks: by default the first unpicked one that `covers` the point.
-    [[nodiscard]] virtual std::optional<int> objectAt(Vec2 point) const;
+    /// By default the first unpicked object that `covers` the point.
+    [[nodiscard]] std::optional<int> objectAt(Vec2 point) const override;
     /// The hit area of an object: by default its bounding box.
     [[nodiscard]] virtual bool covers(int index, Vec2 point) const;
     [[nodiscard]] virtual bool winsPick(int chance) const { return winsDraw(chance); }
@@ -64,35 +63,27 @@ protected:
     /// The multiplier of the chosen object, as short-lived content.
     Label& addMultiplierLabel(const Placement& placement);
     /// The super multiplier in gold, fading in. `parent` is the layer or something within its content.
-    Label& addSuperLabel(Node& parent, Placement placement) const;
+    void addSuperLabel(Node& parent, const Placement& placement) const;
     /// The super multiplier in plain type, leaping out of the chosen object.
     void popSuperLabel();
+    /// The scene of a super game, which covers the main game's.
+    Sprite& addSuperScene(std::string_view frame);
 
     /// The picks finished so far.
     int stage = 0;
     int selected = -1;
-    int superMultiplier = 0;
     bool extraLife = false;
 
 private:
-    static constexpr int kMostPicks = 5;
-
     void startGame(int symbolCount) final;
-    bool pickAt(Vec2 point) final;
-    void readParameters(int symbolCount);
-    void viborSymbol();
+    void viborSymbol(int index) final;
     void viborSuperSymbol();
     void startSuperGame();
 
     Variant variant_;
-    // These outlast a game: more than five symbols read no list and play with the values of the game before.
-    std::array<int, kMostPicks> multipliers{5, 10, 15, 20, 25};
-    int firstChance = 0;
-    int laterChance = 0;
-    int superChance = 0;
-
+    PickOdds odds_;
     std::vector<Handle<Node>> objects_;
-    std::array<bool, kMostPicks> picked_{};
+    std::array<bool, PickOdds::kMostPicks> picked_{};
     bool goesOn_ = false;
 };
 

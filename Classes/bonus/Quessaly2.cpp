@@ -19,19 +19,11 @@ constexpr Color kMultiplierColor{0, 0, 255};
 /// The tint of the rows that the frog cannot reach yet.
 constexpr Color kOutOfReach{160, 190, 215};
 
-Action soundChange() {
-    return sound("quessaly2-quack.mp3");
-}
-Action soundLose() {
-    return sound("quessaly2-bonus-die.mp3");
-}
+constexpr Cue soundChange{"quessaly2-quack.mp3"};
+constexpr Cue soundLose{"quessaly2-bonus-die.mp3"};
 /// Despite its name, the sound of a lost super pick.
-Action soundWin() {
-    return sound("quessaly2-superbonus-die.mp3");
-}
-Action soundSuperWin() {
-    return sound("quessaly2-superbonus-win.mp3");
-}
+constexpr Cue soundWin{"quessaly2-superbonus-die.mp3"};
+constexpr Cue soundSuperWin{"quessaly2-superbonus-win.mp3"};
 
 Action jugIdling() {
     const char* animation = randomBelow(2) == 1 ? "uessaly_bonus2_kuvshin" : "quessaly_bonus2_kuvshin";
@@ -75,11 +67,7 @@ std::optional<int> Quessaly2::objectAt(Vec2 point) const {
             return std::nullopt;
         return point.x > midX() ? kRightHalf : kLeftHalf;
     }
-    for (int column = 0; column < kColumns; ++column) {
-        if (jug(stage, column).box().contains(point))
-            return column;
-    }
-    return std::nullopt;
+    return firstIndex(kColumns, [&](int column) { return jug(stage, column).box().contains(point); });
 }
 
 void Quessaly2::showPick(Outcome outcome) {
@@ -101,8 +89,9 @@ Action Quessaly2::leap() {
 }
 
 void Quessaly2::animMoppleGem() {
-    frog_->run(sequence(soundChange(), leap(), call([this] { animCreateLabel(); }), call([this] { MoppleStade(); }),
-                        delay(1), endStade()));
+    soundChange.playNow();
+    frog_->run(
+        sequence(leap(), call([this] { animCreateLabel(); }), call([this] { MoppleStade(); }), delay(1), endStade()));
     if (isLastPick())
         return;
     for (int column = 0; column < kColumns; ++column)
@@ -115,7 +104,8 @@ void Quessaly2::animMoppleLose() {
         frog_->setScale(0.8f * uiScale());
     };
     frog_->run(sequence(leap(), call(sink), animate("quessaly_bonus2_gator"), removeSelf()));
-    run(sequence(soundLose(), delay(5.3f), endStade()));
+    soundLose.playNow();
+    run(sequence(delay(5.3f), endStade()));
 }
 
 void Quessaly2::animCreateLabel() {
@@ -135,7 +125,7 @@ void Quessaly2::MoppleStade() {
 }
 
 void Quessaly2::buildSuperGame() {
-    addContent({.at = fromMiddle(0, 0.408f), .anchor = {0.5f, 0.45f}, .z = -19}, "quessaly_double_fon.png");
+    addSuperScene("quessaly_double_fon.png");
     searchlight_ = addContent({.at = fromMiddle(0, 0), .z = 5}, "quessaly_double_lighter.png");
     searchlight_->run(forever(rotateTo(3, 20), rotateTo(3, 250)));
 }
@@ -153,13 +143,15 @@ void Quessaly2::showSuperPick(bool won) {
 void Quessaly2::animChestWin() {
     const bool right = selected == kRightHalf;
     addFound("quessaly_double_frog.png", fromMiddle(right ? 0.35f : -0.33f, 1.0f / 5), !right);
-    run(sequence(soundSuperWin(), delay(3), endStade()));
+    soundSuperWin.playNow();
+    run(sequence(delay(3), endStade()));
 }
 
 void Quessaly2::animChestLose() {
     const bool right = selected == kRightHalf;
     addFound("quessaly_double_gator.png", fromMiddle(right ? 0.4f : -0.38f, 1.0f / 7), right);
-    run(sequence(soundWin(), delay(3), endStade()));
+    soundWin.playNow();
+    run(sequence(delay(3), endStade()));
 }
 
 void Quessaly2::addFound(std::string_view frame, Vec2 place, bool mirrored) {

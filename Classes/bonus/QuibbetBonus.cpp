@@ -1,7 +1,5 @@
 #include "bonus/QuibbetBonus.h"
 
-#include "bonus/BlinkingArrow.h"
-
 namespace slots {
 namespace {
 
@@ -11,11 +9,6 @@ constexpr float kSpillSeconds = 1.6f;
 constexpr Color kGemGreen{0, 255, 0};
 constexpr const char* kMinerAtRest = "quibbet_bonus_win_6.png";
 constexpr const char* kCrown = "quibbet_bonus2_crown.png";
-
-/// A point this many window heights away from a node.
-Vec2 beside(const Node& node, float across, float up) {
-    return node.position() + Vec2{across, up} * winHeight();
-}
 
 Action animDisplayQuibbetNormal() {
     return showFrame(kMinerAtRest);
@@ -113,8 +106,7 @@ void QuibbetBonus::animCreateLabel() {
 }
 
 void QuibbetBonus::buildSuperGame() {
-    addContent({.at = fromMiddle(0, 0.408f), .anchor = {0.5f, 0.45f}, .scale = 2.02f * uiScale(), .z = -19},
-               "quibbet_bonus_fon_3.jpg");
+    addSuperScene("quibbet_bonus_fon_3.jpg").setScale(2.02f * uiScale());
     miner_ = addContent({.at = fromMiddle(0, 0.25f), .z = -5}, "quibbet_bonus_quibbet_1.png");
     miner_->run(forever(animate("quibbet_bonus2_start")));
     for (int index = 0; index < kChests; ++index) {
@@ -130,12 +122,8 @@ void QuibbetBonus::showSuperPick(bool won) {
         removeBlinkingArrow(object(index));
     miner_->stopActions();
     miner_->setPosition(beside(chosen(), -0.095f, -0.062f));
-    miner_->run(sequence(animate("quibbet_bonus2_select"), call([this, won] {
-                             if (won)
-                                 animChestWin();
-                             else
-                                 animChestLose();
-                         })));
+    miner_->run(
+        sequence(animate("quibbet_bonus2_select"), call([this, won] { won ? animChestWin() : animChestLose(); })));
 }
 
 void QuibbetBonus::animChestWin() {

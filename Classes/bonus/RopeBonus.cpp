@@ -17,10 +17,7 @@ constexpr float kTouchReach = 40;
 
 /// Each rope has a pace of its own, so that they drift out of step.
 Action swinging() {
-    int hundredths = randomBelow(10);
-    hundredths += randomBelow(2);
-    hundredths += randomBelow(2);
-    const float seconds = 1.51f + 0.01f * hundredths;
+    const float seconds = 1.51f + 0.01f * drawLag();
     return forever(rotateBy(seconds, 1), rotateBy(seconds, -1));
 }
 
@@ -79,9 +76,7 @@ Sprite& RopeBonus::addWeight(std::string_view frame) {
 void RopeBonus::animCreateLabel(float height, float rise, Color color) {
     auto& label = addMultiplierLabel(
         {.at = {ropeX(), height}, .scale = 1.5f * uiScale(), .z = kLabelZ, .color = color, .opacity = 0});
-    label.run(fadeIn(0.35f));
-    label.run(moveBy(0.7f, {0, rise}, Ease::BackOut));
-    label.run(sequence(delay(0.25f), moveBy(1, {0, -0.1f * winHeight()}, Ease::BackInOut)));
+    leapIntoView(label, rise, -0.1f);
 }
 
 Action RopeBonus::endWonStade() {

@@ -19,7 +19,6 @@ protected:
     };
 
     // The depths of the content, from back to front.
-    static constexpr int kSuperSceneZ = -19;
     static constexpr int kObjectZ = -7;
     static constexpr int kMonkeyZ = -5;
     static constexpr int kFallingZ = -4;
@@ -40,7 +39,7 @@ protected:
     void pullRope(float seconds, int vanishingSegments);
     /// A heavy thing above the chosen rope, hidden until it falls.
     Sprite& addWeight(std::string_view frame);
-    /// The multiplier leaps up from this height over the chosen rope and settles.
+    /// The multiplier leaps up from this height over the chosen rope, by `rise` window heights, and settles.
     void animCreateLabel(float height, float rise, Color color);
     /// The steps that close a won pick. The last multiplier stays in view for a while before the super game.
     Action endWonStade();

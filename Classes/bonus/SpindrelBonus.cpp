@@ -7,8 +7,6 @@
 namespace slots {
 namespace {
 
-constexpr int kDefaultLaterChance = 70;
-
 constexpr int kLedgeZ = 1;
 constexpr int kRopeZ = 2;
 constexpr int kMountaineerZ = 3;
@@ -22,6 +20,9 @@ constexpr float kHangingHeight = 0.02f;
 /// The share of a pitch that scrolls by during the climb; the rest follows when the ledge is won.
 constexpr float kClimbScroll = 0.6f;
 
+/// A touch this near to an arrow picks its rope.
+constexpr float kArrowMargin = 40;
+
 constexpr float kClimbSeconds = 6;
 constexpr float kSlideSeconds = 1.8f;
 
@@ -30,13 +31,7 @@ float ropeAcross(int rope) {
     return -0.42f + 0.21f * rope;
 }
 
-Vec2 upBy(float windowHeights) {
-    return {0, windowHeights * winHeight()};
-}
-
-Action soundFail() {
-    return sound("spindrel_bonus_fail.wav");
-}
+constexpr Cue soundFail{"spindrel_bonus_fail.wav"};
 
 } // namespace
 
@@ -56,8 +51,8 @@ SpindrelBonus::SpindrelBonus() {
 }
 
 void SpindrelBonus::startGame(int symbolCount) {
-    readParameters(symbolCount);
-    shuffleBonusValues(multipliers_);
+    readOdds(odds_, symbolCount, {.superMultiplier = true});
+    shuffleBonusValues(odds_.multipliers);
     stage_ = 0;
     for (Rope& rope : ropes_)
         rope.used = false;
@@ -67,18 +62,7 @@ void SpindrelBonus::startGame(int symbolCount) {
     hangUnusedRopes();
     mountaineer_ = addToMountain({.at = fromMiddle(ropeAcross(0), kStandingHeight), .z = kMountaineerZ},
                                  "Spindrel_bonus_alp_1.png");
-    offerRopes();
-}
-
-void SpindrelBonus::readParameters(int symbolCount) {
-    laterChance_ = kDefaultLaterChance;
-    const std::vector<int> list = parameters(symbolCount, kRopeCount + 3);
-    if (list.empty())
-        return;
-    std::copy_n(list.begin(), kRopeCount, multipliers_.begin());
-    superMultiplier_ = list[kRopeCount];
-    firstChance_ = list[kRopeCount + 1];
-    laterChance_ = list[kRopeCount + 2];
+    restartVibor();
 }
 
 Sprite& SpindrelBonus::addToMountain(Placement placement, std::string_view frame) {
@@ -114,21 +98,16 @@ void SpindrelBonus::hangUnusedRopes() {
     }
 }
 
-void SpindrelBonus::offerRopes() {
-    restartVibor();
+void SpindrelBonus::restartVibor() {
+    BonusLayer::restartVibor();
     for (const Rope& rope : ropes_)
         rope.arrow->setVisible(!rope.used);
 }
 
-bool SpindrelBonus::pickAt(Vec2 point) {
-    for (int rope = 0; rope < kRopeCount; ++rope) {
-        if (!ropes_[rope].used && ropes_[rope].arrow->box().grown(40 * uiScale()).contains(point)) {
-            takePick();
-            viborSymbol(rope);
-            return true;
-        }
-    }
-    return false;
+std::optional<int> SpindrelBonus::objectAt(Vec2 point) const {
+    return firstIndex(kRopeCount, [&](int rope) {
+        return !ropes_[rope].used && ropes_[rope].arrow->box().grown(kArrowMargin * uiScale()).contains(point);
+    });
 }
 
 void SpindrelBonus::viborSymbol(int rope) {
@@ -137,7 +116,7 @@ void SpindrelBonus::viborSymbol(int rope) {
     ++stage_;
     for (const Rope& each : ropes_)
         each.arrow->setVisible(false);
-    const bool won = (stage_ == 1 ? firstChance_ : laterChance_) >= randomBelow(100);
+    const bool won = odds_.chanceAfter(stage_ - 1) >= randomBelow(100);
     ropes_[rope].used = true;
     climb();
     if (!won) {
@@ -150,7 +129,7 @@ void SpindrelBonus::viborSymbol(int rope) {
     if (stage_ < kRopeCount) {
         addPitch();
         hangUnusedRopes();
-        run(after(9, [this] { offerRopes(); }));
+        run(after(9, [this] { restartVibor(); }));
     } else {
         addToMountain({.at = fromMiddle(0, stage_), .anchor = {0.5f, 0.04f}}, "Spindrel_fon_bonus_2.png");
         run(after(kClimbSeconds + 1, [this] { stringSuperWin(); }));
@@ -159,9 +138,9 @@ void SpindrelBonus::viborSymbol(int rope) {
 }
 
 void SpindrelBonus::plusWin() {
-    award(multipliers_.at(stage_ - 1));
+    award(odds_.multipliers.at(stage_ - 1));
     if (stage_ == kRopeCount)
-        award(superMultiplier_);
+        award(odds_.superMultiplier);
 }
 
 void SpindrelBonus::climb() {
@@ -188,14 +167,14 @@ void SpindrelBonus::reachLedge() {
 
 void SpindrelBonus::stringLabelWin() {
     Label& prize = *ropes_.at(chosenRope_).prize;
-    prize.setText(prizeFor(multipliers_.at(stage_ - 1)).text());
+    prize.setText(prizeFor(odds_.multipliers.at(stage_ - 1)).text());
     prize.setVisible(true);
 }
 
 void SpindrelBonus::stringSuperWin() {
     addContent({.at = fromMiddle(0.125f, 0.67f), .z = 2}, "Spindrel_zvezda.png");
-    addContent<Label>({.at = fromMiddle(0.12f, 0.65f), .scale = 0.8f * uiScale(), .z = kPromptZ},
-                      prizeFor(superMultiplier_).text(), font::kText);
+    addNumber({.at = fromMiddle(0.12f, 0.65f), .scale = 0.8f * uiScale(), .z = kPromptZ},
+              prizeFor(odds_.superMultiplier));
     const Vec2 summit = fromMiddle(0.01f, stage_ + 0.48f);
     mountaineer_->stopActions();
     mountaineer_->run(bezierTo(0.4f, mountaineer_->position() + upBy(0.3f), summit + upBy(0.1f), summit));

@@ -22,20 +22,19 @@ private:
     };
 
     void startGame(int symbolCount) override;
-    bool pickAt(Vec2 point) override;
+    void restartVibor() override;
+    [[nodiscard]] std::optional<int> objectAt(Vec2 point) const override;
+    void viborSymbol(int rope) override;
     void cleanUp() override;
     [[nodiscard]] float closingSeconds() const override { return 1.5f; }
 
-    void readParameters(int symbolCount);
     /// A picture that scrolls, at the screen's scale.
     Sprite& addToMountain(Placement placement, std::string_view frame);
     /// The rock face and the ledge from which the next climb starts.
     void addPitch();
     void hangRope(float across);
     void hangUnusedRopes();
-    void offerRopes();
 
-    void viborSymbol(int rope);
     void plusWin();
     /// Takes the mountaineer up to the lip of the next ledge.
     void climb();
@@ -49,12 +48,7 @@ private:
     /// He sits where he has landed, and the snow comes down on him.
     void setDisplayDownForMan();
 
-    // These outlast a game: more than five symbols read no list and play with the values of the game before.
-    std::array<int, kRopeCount> multipliers_{5, 10, 15, 20, 25};
-    int superMultiplier_ = 0;
-    int firstChance_ = 0;
-    int laterChance_ = 0;
-
+    PickOdds odds_;
     std::array<Rope, kRopeCount> ropes_;
     /// All that scrolls. Each stage adds a pitch, one window high, on top of the last.
     Handle<Node> mountain_;

@@ -8,12 +8,8 @@ namespace {
 
 constexpr std::array kPrizes{"Tavvish_bonus_yashik.png", "Tavvish_butilka.png", "Tavvish_kastrulya.png"};
 
-void soundWin() {
-    playSound("Tavvish_Bonus_bo4ka_open.mp3");
-}
-void soundLose() {
-    playSound("Tavvish_Bonus_bo4ka_fail.mp3");
-}
+constexpr Cue soundWin{"Tavvish_Bonus_bo4ka_open.mp3"};
+constexpr Cue soundLose{"Tavvish_Bonus_bo4ka_fail.mp3"};
 
 Action hovering(Vec2 home) {
     const auto control = [home](float across) { return home + Vec2{across, 0.1f} * winHeight(); };
@@ -60,11 +56,11 @@ void Tavvish::showPick(Outcome outcome) {
         bonusWon_->setText(bonusTotal.text());
         reveal(kPrizes[randomBelow(kPrizes.size())]);
         chosen().run(sequence(animate("Tavvish_bonus_anim_bochka"), call([this] { animCreateLabel(); }), hide()));
-        soundWin();
+        soundWin.playNow();
     } else {
         reveal("Tavvish_Lose.png");
         chosen().run(sequence(animate("Tavvish_bonus_anim_bochka"), hide()));
-        soundLose();
+        soundLose.playNow();
     }
     run(sequence(delay(2), endStade()));
 }
@@ -75,7 +71,7 @@ void Tavvish::reveal(const char* frame) {
 }
 
 void Tavvish::animCreateLabel() {
-    const Vec2 place = chosen().position() + Vec2{0, 0.015f * winHeight()};
+    const Vec2 place = beside(chosen(), 0, 0.015f);
     addMultiplierLabel(
         {.at = place, .anchor = {0, 0.5f}, .scale = 0.9f * uiScale(), .z = 5, .color = color::kYellow, .opacity = 0})
         .run(fadeIn(0.35f));

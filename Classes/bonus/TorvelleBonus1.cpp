@@ -9,7 +9,6 @@ namespace slots {
 namespace {
 
 constexpr int kBoxZ = -7;
-constexpr int kDefaultLaterChance = 70;
 
 /// The collected tools come first.
 constexpr std::array kToolFrames{
@@ -32,10 +31,10 @@ ToolCollections storedCollections() {
 } // namespace
 
 TorvelleBonus1::TorvelleBonus1() : TorvelleScenery("Torvelle_bonus_fon_1.png", "BONUS GAME\nBOX") {
-    buildGauges();
+    initBonusGame();
 }
 
-void TorvelleBonus1::buildGauges() {
+void TorvelleBonus1::initBonusGame() {
     for (int tool = 0; tool < kCollectedTools; ++tool) {
         const float across = -0.185f + 0.19f * tool;
         Gauge& gauge = gauges_[tool];
@@ -51,25 +50,15 @@ void TorvelleBonus1::buildGauges() {
 }
 
 void TorvelleBonus1::startGame(int symbolCount) {
-    readParameters(symbolCount);
+    readOdds(odds_, symbolCount, {});
     buildBoxes();
-    shuffleBonusValues(multipliers_);
+    shuffleBonusValues(odds_.multipliers);
     collections_ = storedCollections();
     showCollections();
     animationElements();
     picksMade_ = 0;
     selected_ = -1;
-    run(after(1.2f, [this] { awaitPick(); }));
-}
-
-void TorvelleBonus1::readParameters(int symbolCount) {
-    laterChance_ = kDefaultLaterChance;
-    const std::vector<int> list = parameters(symbolCount, kBoxCount + 2);
-    if (list.empty())
-        return;
-    std::copy_n(list.begin(), kBoxCount, multipliers_.begin());
-    firstChance_ = list[kBoxCount];
-    laterChance_ = list[kBoxCount + 1];
+    run(after(1.2f, [this] { restartVibor(); }));
 }
 
 void TorvelleBonus1::buildBoxes() {
@@ -97,19 +86,13 @@ void TorvelleBonus1::showCollections() {
     }
 }
 
-bool TorvelleBonus1::pickAt(Vec2 point) {
-    for (int index = 0; index < kBoxCount; ++index) {
-        if (!boxes_[index].picked && boxes_[index].sprite->box().contains(point)) {
-            takePick();
-            viborSymbol(index);
-            return true;
-        }
-    }
-    return false;
+std::optional<int> TorvelleBonus1::objectAt(Vec2 point) const {
+    return firstIndex(kBoxCount,
+                      [&](int index) { return !boxes_[index].picked && boxes_[index].sprite->box().contains(point); });
 }
 
 void TorvelleBonus1::viborSymbol(int index) {
-    won_ = winsDraw(picksMade_ == 0 ? firstChance_ : laterChance_);
+    won_ = winsDraw(odds_.chanceAfter(picksMade_));
     boxes_[index].picked = true;
     selected_ = index;
     playSound("Torvelle_bonus_box_open.wav");
@@ -117,7 +100,7 @@ void TorvelleBonus1::viborSymbol(int index) {
         animElementLose();
         return;
     }
-    award(multipliers_[index]);
+    award(odds_.multipliers[index]);
     tool_ = randomBelow(kToolFrames.size());
     run(sequence(after(0.1f, [this] { animElementUpBox(); }), after(0.1f, [this] { animElementDim(); }),
                  after(0.3f, [this] { animElementCreateInstrument(); }),
@@ -140,7 +123,7 @@ void TorvelleBonus1::animElementCreateInstrument() {
 }
 
 void TorvelleBonus1::animElementCreateLabelWin() {
-    addMultiplierSquare(chosen().box().at(0.12f, 0.88f), kBoxZ + 3, multipliers_.at(selected_));
+    addMultiplierSquare(chosen().box().at(0.12f, 0.88f), kBoxZ + 3, odds_.multipliers.at(selected_));
     if (tool_ < kCollectedTools) {
         addFind(collections_, tool_, totalBet());
         showCollections();
@@ -170,7 +153,7 @@ void TorvelleBonus1::endCollect() {
 void TorvelleBonus1::endStade() {
     ++picksMade_;
     if (won_ && picksMade_ < kBoxCount) {
-        awaitPick();
+        restartVibor();
         return;
     }
     // Before the save, so that a collection's coins and its reset reach the file together.

@@ -28,16 +28,16 @@ private:
     };
 
     void startGame(int symbolCount) override;
-    bool pickAt(Vec2 point) override;
+    [[nodiscard]] std::optional<int> objectAt(Vec2 point) const override;
+    void viborSymbol(int index) override;
 
-    void buildGauges();
-    void readParameters(int symbolCount);
+    /// Builds the gauges, which stay for as long as the cabinet lives.
+    void initBonusGame();
     void buildBoxes();
     /// Lights the boxes' numbers one after another.
     void animationElements();
     void showCollections();
 
-    void viborSymbol(int index);
     // The steps of a won pick: the box swells, bursts in dust ("dim") and shows its tool and its prize.
     void animElementUpBox();
     void animElementDim();
@@ -50,11 +50,7 @@ private:
 
     [[nodiscard]] Sprite& chosen() const { return *boxes_.at(selected_).sprite; }
 
-    // These outlast a game: more than five symbols read no list and play with the values of the game before.
-    std::array<int, kBoxCount> multipliers_{5, 10, 15, 20, 25};
-    int firstChance_ = 0;
-    int laterChance_ = 0;
-
+    PickOdds odds_;
     std::array<Box, kBoxCount> boxes_;
     std::array<Gauge, kCollectedTools> gauges_;
     ToolCollections collections_;

@@ -3,15 +3,12 @@
 #include "cabinet/SlotsGame.h"
 #include "foundation/AudioManager.h"
 
-#include <algorithm>
-
 namespace slots {
 namespace {
 
 constexpr int kDoorTag = 63;
 constexpr int kPromptTag = 64;
 constexpr int kLockZ = -7;
-constexpr int kDefaultLaterChance = 70;
 constexpr int kKeysForSuperKey = 9;
 /// The box game's parameters come first in the machine's lists.
 constexpr int kFirstParameter = 7;
@@ -19,6 +16,8 @@ constexpr int kFirstParameter = 7;
 constexpr float kLockSpacing = 0.09f;
 /// The left and the right of a pair; the right one is mirrored.
 constexpr std::array kSides{-1.0f, 1.0f};
+/// Among the things that can be picked, the super key comes after the lids.
+constexpr int kSuperKeyIndex = kSides.size();
 
 /// Lettering that reads the right way round on either lid.
 void addSign(Sprite& lid, Vec2 place, std::string_view frame) {
@@ -35,24 +34,12 @@ Sprite& addBehind(Sprite& lid, std::string_view frame) {
 TorvelleBonus2::TorvelleBonus2() : TorvelleScenery("Torvelle_bonus_fon_2.png", "BONUS GAME\nLOCK") {}
 
 void TorvelleBonus2::startGame(int symbolCount) {
-    readParameters(symbolCount);
+    readOdds(odds_, symbolCount, {.start = kFirstParameter, .superMultiplier = true});
     buildLocksAndDoor();
-    shuffleBonusValues(multipliers_);
+    shuffleBonusValues(odds_.multipliers);
     stage_ = 0;
     grantSuperKey();
-    offerLids();
-}
-
-void TorvelleBonus2::readParameters(int symbolCount) {
-    laterChance_ = kDefaultLaterChance;
-    const std::vector<int> list = parameters(symbolCount, kFirstParameter + kLockCount + 3);
-    if (list.empty())
-        return;
-    std::copy_n(list.begin() + kFirstParameter, kLockCount, multipliers_.begin());
-    auto next = list.begin() + kFirstParameter + kLockCount;
-    doorMultiplier_ = *next++;
-    firstChance_ = *next++;
-    laterChance_ = *next;
+    restartVibor();
 }
 
 void TorvelleBonus2::buildLocksAndDoor() {
@@ -80,7 +67,7 @@ void TorvelleBonus2::grantSuperKey() {
     superKey_ = addContent({.at = fromMiddle(0.37f, 0.62f), .z = -8}, "Torvelle_BONUS_SUPER_KLUCH.png");
 }
 
-void TorvelleBonus2::offerLids() {
+void TorvelleBonus2::restartVibor() {
     const float rise = kLockSpacing * stage_;
     for (std::size_t index = 0; index < kSides.size(); ++index) {
         const float side = kSides[index];
@@ -101,34 +88,29 @@ void TorvelleBonus2::offerLids() {
     add<Sprite>({.at = fromMiddle(0, 0.25f + rise), .scale = 0.6f * uiScale(), .z = kLockZ, .tag = kPromptTag},
                 "Torvelle_bonus_find_a_key.png");
     SM::returnAudio()->playSound("Torvelle_bonus_key_miganie.wav", true);
-    awaitPick();
+    TorvelleScenery::restartVibor();
 }
 
-void TorvelleBonus2::endPrompt() {
-    takePick();
+std::optional<int> TorvelleBonus2::objectAt(Vec2 point) const {
+    const std::array objects{lids_[0], lids_[1], superKey_};
+    return firstIndex(objects.size(),
+                      [&](int index) { return objects[index] && objects[index]->box().contains(point); });
+}
+
+void TorvelleBonus2::viborSymbol(int index) {
     SM::returnAudio()->stopEffect();
     removeChildByTagAll(kPromptTag);
+    if (index == kSuperKeyIndex)
+        usedSuperKey();
+    else
+        liftLid(*lids_.at(index));
 }
 
-bool TorvelleBonus2::pickAt(Vec2 point) {
-    for (const Handle<Sprite>& lid : lids_) {
-        if (lid->box().contains(point)) {
-            viborSymbol(*lid);
-            return true;
-        }
-    }
-    if (!superKey_ || !superKey_->box().contains(point))
-        return false;
-    usedSuperKey();
-    return true;
-}
-
-void TorvelleBonus2::viborSymbol(Sprite& lid) {
-    endPrompt();
-    const bool won = winsDraw(stage_ == 0 ? firstChance_ : laterChance_);
+void TorvelleBonus2::liftLid(Sprite& lid) {
+    const bool won = winsDraw(odds_.chanceAfter(stage_));
     addBehind(lid, "Torvelle_bonus_dno.png");
     if (won) {
-        award(multipliers_.at(stage_));
+        award(odds_.multipliers.at(stage_));
         Sprite& key = addBehind(lid, "Torvelle_bonus_anim_kluch_1.png");
         lid.run(sequence(animate("Torvelle_bonus_anim_krishka"), call(key, [this, &key] { endAnimDverca(key); })));
     } else {
@@ -138,7 +120,6 @@ void TorvelleBonus2::viborSymbol(Sprite& lid) {
 }
 
 void TorvelleBonus2::usedSuperKey() {
-    endPrompt();
     superKey_->remove();
     openLock(OpenedBy::SuperKey);
 }
@@ -167,26 +148,25 @@ void TorvelleBonus2::openLock(OpenedBy opener) {
 
 void TorvelleBonus2::endAnimZamok(OpenedBy opener) {
     constexpr int kSquareZ = -3;
-    const Vec2 place = locks_.at(stage_)->position() - Vec2{0, 0.018f * winHeight()};
+    const Vec2 place = beside(*locks_.at(stage_), 0, -0.018f);
     if (opener == OpenedBy::SuperKey) {
         Sprite& square = addPrizeSquare(place, kSquareZ);
         square.add<Sprite>({.at = square.pointAt(0.5f, 0.5f), .z = 1}, "Torvelle_bonus_kluchuk.png");
     } else {
-        addMultiplierSquare(place, kSquareZ, multipliers_.at(stage_));
+        addMultiplierSquare(place, kSquareZ, odds_.multipliers.at(stage_));
     }
 
     if (++stage_ < kLockCount) {
-        offerLids();
+        restartVibor();
         return;
     }
-    award(doorMultiplier_);
+    award(odds_.superMultiplier);
     run(after(1, [this] { startOpenDoor(); }));
 }
 
 void TorvelleBonus2::startOpenDoor() {
     removeChildByTagAll(kContentTag);
-    addContent<Label>({.at = fromMiddle(0.17f, 0.32f), .anchor = {0.9f, 0.5f}, .z = -18},
-                      std::to_string(doorMultiplier_), font::kText);
+    addNumber({.at = fromMiddle(0.17f, 0.32f), .anchor = {0.9f, 0.5f}, .z = -18}, odds_.superMultiplier);
     playSound("torvelle_bonus_key_open_door.wav");
     doorHalves_[0]->run(animate("Torvelle_bonus_vorota"));
     doorHalves_[1]->run(sequence(animate("Torvelle_bonus_vorota"), call([this] { endOpenDoor(); })));

@@ -19,17 +19,17 @@ private:
     enum class OpenedBy { Key, SuperKey };
 
     void startGame(int symbolCount) override;
-    bool pickAt(Vec2 point) override;
+    /// Brings the lids level with the current lock, and prompts for a pick.
+    void restartVibor() override;
+    /// One of the two lids, or the super key.
+    [[nodiscard]] std::optional<int> objectAt(Vec2 point) const override;
+    void viborSymbol(int index) override;
     void cleanUp() override;
 
-    void readParameters(int symbolCount);
     void buildLocksAndDoor();
     void grantSuperKey();
-    /// Brings the lids level with the current lock, and prompts for a pick.
-    void offerLids();
-    void endPrompt();
 
-    void viborSymbol(Sprite& lid);
+    void liftLid(Sprite& lid);
     void usedSuperKey();
     // Each of these follows the animation that it is named after: "dverca" is a lid and "zamok" a lock.
     void endAnimDverca(Sprite& key);
@@ -39,12 +39,8 @@ private:
     void startOpenDoor();
     void endOpenDoor();
 
-    // These outlast a game: more than five symbols read no list and play with the values of the game before.
-    std::array<int, kLockCount> multipliers_{5, 10, 15, 20, 25};
-    int doorMultiplier_ = 0;
-    int firstChance_ = 0;
-    int laterChance_ = 0;
-
+    /// The super multiplier is the door's.
+    PickOdds odds_;
     std::array<Handle<Sprite>, 2> lids_;
     std::array<Handle<Sprite>, kLockCount> locks_;
     std::array<Handle<Sprite>, 2> doorHalves_;

@@ -27,8 +27,8 @@ TorvelleScenery::TorvelleScenery(std::string_view interior, std::string caption)
     }
 }
 
-void TorvelleScenery::awaitPick() {
-    restartVibor();
+void TorvelleScenery::restartVibor() {
+    BonusLayer::restartVibor();
     animationBoxNoGame();
 }
 
@@ -43,7 +43,7 @@ void TorvelleScenery::animationBoxWin() {
 
 Action TorvelleScenery::animationBoxNoGameEnd() {
     return call([this] {
-        if (pickEnabled)
+        if (awaitsPick())
             animationBoxNoGame();
     });
 }
@@ -54,7 +54,7 @@ Sprite& TorvelleScenery::addPrizeSquare(Vec2 place, int z) {
 
 void TorvelleScenery::addMultiplierSquare(Vec2 place, int z, int multiplier) {
     addPrizeSquare(place, z);
-    addContent<Label>({.at = place, .z = z + 1}, std::to_string(multiplier), font::kText);
+    addNumber({.at = place, .z = z + 1}, multiplier);
 }
 
 } // namespace slots

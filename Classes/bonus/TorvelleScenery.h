@@ -10,8 +10,8 @@ class TorvelleScenery : public BonusLayer {
 protected:
     TorvelleScenery(std::string_view interior, std::string caption);
 
-    /// Awaits a pick, while the tinkerer passes the time.
-    void awaitPick();
+    /// The tinkerer passes the time until the pick.
+    void restartVibor() override;
     /// The tinkerer cheers.
     void animationBoxWin();
 

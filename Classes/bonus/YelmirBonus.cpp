@@ -66,9 +66,7 @@ float idolX(int idol) {
     return fromMiddle(-0.3f + 0.5f * idol, 0).x;
 }
 
-Action soundChange() {
-    return sound("yelmir_Bonus_change.mp3");
-}
+constexpr Cue soundChange{"yelmir_Bonus_change.mp3"};
 Action soundLose() {
     return sequence(call([] { SM::returnAudio()->stopMusic(); }), sound("yelmir_Bonus_medved.mp3"));
 }
@@ -107,29 +105,25 @@ void YelmirBonus::buildScenery() {
     floe.run(forever(moveBy(1.3f, sway, Ease::SineInOut), moveBy(1.3f, Vec2{} - sway, Ease::SineInOut)));
     for (int kind = 0; kind < kCatchKinds; ++kind) {
         const Catch& sign = kCatches[kind];
-        signs_[kind] =
-            addContent({.at = fromMiddle(sign.signPlace.x, sign.signPlace.y), .z = kSceneryZ}, sign.unlitSign);
+        signs_[kind] = addContent({.at = fromMiddle(sign.signPlace), .z = kSceneryZ}, sign.unlitSign);
     }
 }
 
-bool YelmirBonus::pickAt(Vec2 point) {
+std::optional<int> YelmirBonus::objectAt(Vec2 point) const {
     const auto inLineWith = [point](float x) { return std::abs(point.x - x) < kReachAcross * uiScale(); };
-    if (hasTambourine_) {
-        for (int idol = 0; idol < kIdolCount; ++idol) {
-            if (inLineWith(idolX(idol)) && point.y > 0 && point.y < winHeight()) {
-                viborSuperSymbol(idol);
-                return true;
-            }
-        }
-        return false;
-    }
-    for (int hole = 0; hole < kHoleCount; ++hole) {
-        if (inLineWith(holePlace(hole).x) && std::abs(point.y - holePlace(hole).y) < kReachUp) {
-            viborSymbol(hole);
-            return true;
-        }
-    }
-    return false;
+    if (hasTambourine_)
+        return firstIndex(kIdolCount,
+                          [&](int idol) { return inLineWith(idolX(idol)) && point.y > 0 && point.y < winHeight(); });
+    return firstIndex(kHoleCount, [&](int hole) {
+        return inLineWith(holePlace(hole).x) && std::abs(point.y - holePlace(hole).y) < kReachUp;
+    });
+}
+
+void YelmirBonus::viborSymbol(int index) {
+    if (hasTambourine_)
+        viborSuperSymbol(index);
+    else
+        cast(index);
 }
 
 Action YelmirBonus::endStade(bool won) {
@@ -143,8 +137,7 @@ Action YelmirBonus::endStade(bool won) {
     });
 }
 
-void YelmirBonus::viborSymbol(int hole) {
-    takePick();
+void YelmirBonus::cast(int hole) {
     fisherman_->stopActions();
     if (winsDraw(catchChance_)) {
         award(holeValues_[hole]);
@@ -199,7 +192,6 @@ void YelmirBonus::startSuperGame() {
 }
 
 void YelmirBonus::viborSuperSymbol(int idol) {
-    takePick();
     playSound("yelmir_Bonus_superbonus.mp3");
     const bool won = winsDraw(superChance_);
     if (won)
@@ -208,19 +200,14 @@ void YelmirBonus::viborSuperSymbol(int idol) {
     fisherman_->setPosition({idolX(idol) - 0.13f * winHeight(), 0.1f * winHeight()});
     fisherman_->run(forever(animate("Yelmir_super_bonus_dance")));
     addContent({.at = fromMiddle(0, 0), .anchor = {0.5f, 0}, .z = kSceneryZ}, "Yelmir_superbonus_fon_2.png");
-    const auto verdict = [this, won, idol] {
-        if (won)
-            animChestWin();
-        else
-            animChestLose(idol);
-    };
+    const auto verdict = [this, won, idol] { won ? animChestWin() : animChestLose(idol); };
     run(sequence(after(0.1f, [this] { eyes(); }), after(1.1f, verdict)));
 }
 
 void YelmirBonus::eyes() {
     for (const auto& pair : kEyes) {
         for (const Vec2 eye : pair)
-            addContent({.at = fromMiddle(eye.x, eye.y), .scale = 0.0f}, "Yelmir_superbonus_eye.png")
+            addContent({.at = fromMiddle(eye), .scale = 0.0f}, "Yelmir_superbonus_eye.png")
                 .run(scaleTo(0.6f, uiScale(), Ease::BackOut));
     }
 }
@@ -235,9 +222,7 @@ void YelmirBonus::animChestWin() {
 
 void YelmirBonus::animWinSuperEnd() {
     const Vec2 overhead{fisherman_->position().x, fisherman_->position().y + fisherman_->box().height};
-    addContent<Label>({.at = overhead, .scale = 2.5f * uiScale(), .z = kLabelZ, .opacity = 0},
-                      std::to_string(superMultiplier_), font::kGold)
-        .run(fadeIn(0.5f));
+    addGoldNumber(*this, {.at = overhead, .scale = 2.5f * uiScale(), .z = kLabelZ}, superMultiplier_);
 }
 
 void YelmirBonus::animChestLose(int idol) {
@@ -246,7 +231,7 @@ void YelmirBonus::animChestLose(int idol) {
     flash("Yelmir_superbonus_molnia_1.png", fromTheSky, 0, kBoltSeconds);
     flash("Yelmir_superbonus_molnia_2.png", fromTheSky, kBoltSeconds, kBoltSeconds);
     const Vec2 brow = (kEyes[idol][0] + kEyes[idol][1]) * 0.5f;
-    addContent({.at = fromMiddle(brow.x, brow.y), .z = 1}, "Yelmir_superbonus_anim_zubi_1.png");
+    addContent({.at = fromMiddle(brow), .z = 1}, "Yelmir_superbonus_anim_zubi_1.png");
 
     fisherman_->stopActions();
     fisherman_->run(sequence(delay(2 * kBoltSeconds), animate("Yelmir_super_bonus_lose"),

@@ -17,13 +17,16 @@ private:
     static constexpr int kCatchKinds = 4;
 
     void startGame(int symbolCount) override;
-    bool pickAt(Vec2 point) override;
+    /// A hole, or an idol in the super game.
+    [[nodiscard]] std::optional<int> objectAt(Vec2 point) const override;
+    void viborSymbol(int index) override;
+
     void readParameters(int symbolCount);
     void buildScenery();
     /// Ends a cast or a dance: the game goes on if it was won, and is saved if not.
     Action endStade(bool won);
 
-    void viborSymbol(int hole);
+    void cast(int hole);
     void animCatch(int hole);
     /// Lights the sign of this kind of catch.
     void replaceSp(int kind);

@@ -48,18 +48,11 @@ void YelmirBonus2::readParameters(int symbolCount) {
     chance_ = list[kChanceAt];
 }
 
-bool YelmirBonus2::pickAt(Vec2 point) {
-    for (int mark = 0; mark < std::ssize(marks_); ++mark) {
-        if (marks_[mark]->box().contains(point)) {
-            viborSymbol(mark);
-            return true;
-        }
-    }
-    return false;
+std::optional<int> YelmirBonus2::objectAt(Vec2 point) const {
+    return firstIndex(std::ssize(marks_), [&](int mark) { return marks_[mark]->box().contains(point); });
 }
 
 void YelmirBonus2::viborSymbol(int mark) {
-    takePick();
     const bool won = winsDraw(chance_);
     if (won)
         award(values_[mark]);
@@ -83,12 +76,12 @@ void YelmirBonus2::reveal(int mark, Color tint) {
 }
 
 void YelmirBonus2::animCreateLabel(int mark) {
-    addContent<Label>({.at = marks_[mark]->position(),
-                       .anchor = {0.5f, 0.4f},
-                       .scale = 0.9f * uiScale(),
-                       .z = 5,
-                       .color = kValueColor},
-                      std::to_string(values_[mark]), font::kText);
+    addNumber({.at = marks_[mark]->position(),
+               .anchor = {0.5f, 0.4f},
+               .scale = 0.9f * uiScale(),
+               .z = 5,
+               .color = kValueColor},
+              values_[mark]);
 }
 
 } // namespace slots

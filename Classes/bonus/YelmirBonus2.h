@@ -13,11 +13,12 @@ private:
     static constexpr int kMostMarks = 5;
 
     void startGame(int symbolCount) override;
-    bool pickAt(Vec2 point) override;
+    [[nodiscard]] std::optional<int> objectAt(Vec2 point) const override;
+    void viborSymbol(int mark) override;
+
     void readParameters(int symbolCount);
     void markSymbols();
 
-    void viborSymbol(int mark);
     /// Shows what the marks that were not picked held.
     void look(int picked);
     /// Covers a mark with a medal, which is bright only if it has paid.

@@ -5,20 +5,13 @@ namespace {
 
 constexpr Color kLabelGreen{0, 255, 0};
 
-Action soundVer() {
-    return sound("Zandrel_2_verevka_change.wav");
-}
-Action soundHappy() {
-    return sound("Zandrel_2_bonus_win_banan.wav");
-}
-Action soundPain() {
-    return sound("Zandrel_2_bonus_nakovalnia.wav");
-}
+constexpr Cue soundVer{"Zandrel_2_verevka_change.wav"};
+constexpr Cue soundHappy{"Zandrel_2_bonus_win_banan.wav"};
+constexpr Cue soundPain{"Zandrel_2_bonus_nakovalnia.wav"};
 
 Action lookingAbout() {
-    const auto turnAround = [](Node& monkey) { monkey.setScaleX(-monkey.scale().x); };
     const auto peer = [] { return animate("Zandrel_2_Superbonus_monkey_povorot"); };
-    return forever(delay(0.3f), change(turnAround), peer(), change(turnAround), delay(0.3f), peer());
+    return forever(delay(0.3f), turnAround(), peer(), turnAround(), delay(0.3f), peer());
 }
 
 } // namespace
@@ -71,12 +64,10 @@ void Zandrel2Bonus::dropBanana() {
 }
 
 void Zandrel2Bonus::dropAnvil() {
-    const auto byMonkey = [this](float across, float up) {
-        return monkey_->position() + Vec2{across, up} * winHeight();
-    };
     auto& anvil = addWeight("Zandrel_2_Bonus_nakovalnya.png");
-    anvil.run(sequence(delay(1.5f), show(), moveTo(0.6f, {ropeX(), 1.8f * monkeyY()}), soundPain(),
-                       bezierTo(0.8f, byMonkey(0.05f, 0.2f), byMonkey(-0.1f, 0.5f), byMonkey(-0.25f, 0))));
+    anvil.run(sequence(
+        delay(1.5f), show(), moveTo(0.6f, {ropeX(), 1.8f * monkeyY()}), soundPain(),
+        bezierTo(0.8f, beside(*monkey_, 0.05f, 0.2f), beside(*monkey_, -0.1f, 0.5f), beside(*monkey_, -0.25f, 0))));
     anvil.run(sequence(delay(2.5f), fadeOut(0.1f), removeSelf()));
 }
 
@@ -96,7 +87,7 @@ Sprite& Zandrel2Bonus::addAtHead(std::string_view frame, Vec2 anchor, int z) {
 }
 
 void Zandrel2Bonus::animMonkeyGem() {
-    const auto showMultiplier = [this] { animCreateLabel(monkeyY(), winHeight() / 3, kLabelGreen); };
+    const auto showMultiplier = [this] { animCreateLabel(monkeyY(), 1 / 3.0f, kLabelGreen); };
     monkey_->run(sequence(animate("Zandrel_2_Bonus_monkey_banan"), call(showMultiplier), endWonStade()));
 }
 
@@ -107,8 +98,7 @@ void Zandrel2Bonus::animMonkeyLose() {
 }
 
 void Zandrel2Bonus::buildSuperGame() {
-    addContent({.at = fromMiddle(0, 0.408f), .anchor = {0.5f, 0.45f}, .z = kSuperSceneZ},
-               "Zandrel_2_Superbonus_Fon.png");
+    addSuperScene("Zandrel_2_Superbonus_Fon.png");
     monkey_ = addContent({.at = fromMiddle(-0.004f, 0.45f), .anchor = {0.298f, 0.5f}, .z = kMonkeyZ},
                          "Zandrel_2_Superbonus_monkey_povorot_1.png");
     monkey_->run(lookingAbout());
@@ -140,7 +130,7 @@ void Zandrel2Bonus::animChestWin() {
 
 void Zandrel2Bonus::animChestLose() {
     playSound("Zandrel_2_super_bonus_fail.wav");
-    const Vec2 lair = chosen().position() + Vec2{0.02f, 0.01f} * winHeight();
+    const Vec2 lair = beside(chosen(), 0.02f, 0.01f);
     addContent({.at = lair, .z = kFallingZ, .visible = false}, "Zandrel_2_Superbonus_pauk_1.png")
         .run(sequence(delay(0.6f), show(), animate("Zandrel_2_Superbonus_pauk")));
     chosen().run(sequence(animate("Zandrel_2_Superbonus_dver_pautina"), call([this] { animMonkeySuperLose(); })));

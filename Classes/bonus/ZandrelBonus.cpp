@@ -3,18 +3,13 @@
 namespace slots {
 namespace {
 
+constexpr int kBannerZ = -19;
 constexpr std::array kWeights{"Zandrel_Bonus_nakovalnya.png", "Zandrel_Bonus_kirpich.png", "Zandrel_Bonus_cocos.png"};
 
 /// "Ver" is short for "verevka", a rope.
-Action soundVer() {
-    return sound("Zandrel_verevka_change.wav");
-}
-Action soundHappy() {
-    return sound("Zandrel_bonus_win_banan.wav");
-}
-Action soundPain() {
-    return sound("Zandrel_bonus_nakovalnia.wav");
-}
+constexpr Cue soundVer{"Zandrel_verevka_change.wav"};
+constexpr Cue soundHappy{"Zandrel_bonus_win_banan.wav"};
+constexpr Cue soundPain{"Zandrel_bonus_nakovalnia.wav"};
 
 } // namespace
 
@@ -76,7 +71,7 @@ void ZandrelBonus::dropWeight(float landing, float dustSeconds) {
 }
 
 void ZandrelBonus::animMonkeyGem() {
-    const auto showMultiplier = [this] { animCreateLabel(winHeight() / 2, winHeight() / 4, color::kYellow); };
+    const auto showMultiplier = [this] { animCreateLabel(winHeight() / 2, 0.25f, color::kYellow); };
     hat_->run(animate("Zandrel_Bonus_eat_kaska"));
     monkey_->run(sequence(animate("Zandrel_Bonus_eat"), call(showMultiplier), endWonStade()));
 }
@@ -89,10 +84,10 @@ void ZandrelBonus::animMonkeyLose() {
 }
 
 void ZandrelBonus::buildSuperGame() {
-    addContent({.at = fromMiddle(0, 0.65f), .z = kSuperSceneZ}, "Zandrel_Superbonus_Find_A_Prize.png");
+    addContent({.at = fromMiddle(0, 0.65f), .z = kBannerZ}, "Zandrel_Superbonus_Find_A_Prize.png");
     monkey_ =
         addContent({.at = fromMiddle(0, 0.25f), .anchor = {0.5f, 0}, .z = kMonkeyZ}, "Zandrel_Superbonus_anim_1.png");
-    monkey_->run(forever(delay(0.5f), change([](Node& monkey) { monkey.setScaleX(-monkey.scale().x); })));
+    monkey_->run(forever(delay(0.5f), turnAround()));
     for (int index = 0; index < 2; ++index)
         offer(addContent({.at = fromMiddle(-0.265f + 0.53f * index, 0.4f), .z = kObjectZ},
                          "Zandrel_Superbonus_vopros.png"));

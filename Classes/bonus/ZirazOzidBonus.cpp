@@ -53,7 +53,7 @@ void ZirazOzidBonus::markCell(int cell, bool lit) {
 void ZirazOzidBonus::showPrize(int reel, int multiplier) {
     Sprite& frame = *reelFrames_.at(reel);
     frame.setVisible(true);
-    const Vec2 place = frame.position() + Vec2{0.05f, 0.07f} * winHeight();
+    const Vec2 place = beside(frame, 0.05f, 0.07f);
     addPrizeLabel({.at = place, .anchor = {0.5f, 0.8f}, .scale = 1.5f * uiScale()}, multiplier);
 }
 

@@ -51,18 +51,18 @@ void KorobkaLoad::otvetParseBonusGame() {
         openBonusGame_->otvetParseBonus();
 }
 
-void KorobkaLoad::initOknoWinBonusGame(Coins total) {
+void KorobkaLoad::initOknoWinBonusGame(Coins bonusWin) {
     if (!openBonusGame_)
         return;
     openBonusGame_->setVisible(false);
-    closeOknoWinBonusGame(total);
+    closeOknoWinBonusGame(bonusWin);
 }
 
-void KorobkaLoad::closeOknoWinBonusGame(Coins total) {
+void KorobkaLoad::closeOknoWinBonusGame(Coins bonusWin) {
     openBonusGame_ = nullptr;
     SM::returnGoldM()->Gold_plus_label();
     SM::returnHello()->onTouchGame();
-    SM::returnPodshet()->plus_Win_game(total, true);
+    SM::returnPodshet()->plus_Win_game(bonusWin, true);
     reels_->stopGameEffect();
 }
 

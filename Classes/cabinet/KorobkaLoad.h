@@ -91,7 +91,7 @@ public:
     /// The reply of that save.
     void otvetParseBonusGame();
     /// The game has ended: hides it and adds its total to the spin's win.
-    void initOknoWinBonusGame(Coins total);
+    void initOknoWinBonusGame(Coins bonusWin);
 
 private:
     void addGame();
@@ -109,7 +109,7 @@ private:
     void spin();
 
     void open(BonusLayer* game, int symbolCount);
-    void closeOknoWinBonusGame(Coins total);
+    void closeOknoWinBonusGame(Coins bonusWin);
     void removeBonusGameLayers();
 
     int machine_;

@@ -1,4 +1,4 @@
-#include "bonus/BlinkingArrow.h"
+#include "bonus/Stagecraft.h"
 
 namespace slots {
 namespace {
@@ -6,6 +6,22 @@ namespace {
 constexpr int kArrowTag = 1;
 
 } // namespace
+
+Action turnAround() {
+    return change([](Node& node) { node.setScaleX(-node.scale().x); });
+}
+
+int drawLag() {
+    int lag = randomBelow(10);
+    lag += randomBelow(2);
+    return lag + randomBelow(2);
+}
+
+void leapIntoView(Node& label, float leap, float settle) {
+    label.run(fadeIn(0.35f));
+    label.run(moveBy(0.7f, upBy(leap), Ease::BackOut));
+    label.run(sequence(delay(0.25f), moveBy(1, upBy(settle), Ease::BackInOut)));
+}
 
 void addBlinkingArrow(Node& target, Vec2 place, bool startsLit) {
     auto& arrow =

@@ -1,5 +1,6 @@
 // The input is a server's configuration: a line with a machine's number, then lines of `key=value`, where a key that
-// begins with "_" is one of that machine's. The game logs in, buys in the shop, opens the machine and spins.
+// begins with "_" is one of that machine's. The game logs in, buys in the shop, opens the machine and spins, and plays
+// any bonus game that follows.
 #include "Fuzzing.h"
 
 #include "cabinet/KorobkaLoad.h"
@@ -9,18 +10,42 @@
 #include "foundation/TextTools.h"
 #include "lobby/MagazinManager.h"
 
+#include <random>
+
 using namespace slots;
 
+namespace {
+
 constexpr double kSecondsToOpenABonusGame = 10;
+/// A server's chances can make a game endless.
+constexpr double kSecondsOfBonusPlay = 45;
+
+/// Taps about above the bottom panel whenever a pick is awaited, until the spin is over or the time is up.
+void playBonusGames(play::Session& session) {
+    std::minstd_rand finger;
+    const auto tapUntilIdle = [&] {
+        if (session.stateValue("pick") == "1")
+            session.tap({100 + finger() % 824, 150 + finger() % 500});
+        return session.stateValue("busy") == "0";
+    };
+    std::ignore = session.waitUntil(tapUntilIdle, kSecondsOfBonusPlay);
+}
+
+} // namespace
 
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::string> lines = splitString(std::string(data, data + size), "\n");
+    const std::string input(data, data + size);
+    const std::vector<std::string> lines = splitString(input, "\n");
     const int machine = lines.empty() ? 0 : toInt(lines[0]);
     if (!isMachine(machine))
         return 0;
 
     const support::TemporaryDirectory folder;
-    play::Session session(fuzz::bareGame(folder));
+    play::SessionOptions options = fuzz::bareGame(folder);
+    // A bonus game's objects can be hit only if their pictures have sizes.
+    if (input.find("BonusGame") != std::string::npos)
+        options.assetDirectory = SLOTS_ASSETS;
+    play::Session session(options);
     for (const std::string& line : lines) {
         const std::size_t equals = line.find('=');
         const std::string prefix = line.starts_with('_') ? "k" + std::to_string(machine) : "";
@@ -37,5 +62,12 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SM::returnKorobka()->StartGameInput();
     session.wait(kSecondsToOpenABonusGame);
     fuzz::require(session.stateValue("saved") == session.stateValue("balance"), "the spin was not saved");
+
+    if (session.stateValue("bonus") == "1") {
+        const std::int64_t before = toInt64(session.stateValue("balance"));
+        playBonusGames(session);
+        fuzz::require(toInt64(session.stateValue("balance")) >= before, "a bonus game took coins");
+        fuzz::require(session.stateValue("saved") == session.stateValue("balance"), "the bonus was not saved");
+    }
     return 0;
 }

@@ -136,7 +136,8 @@ BottomPanel::Readout BottomPanel::addReadout(std::string_view frame, float capti
 
 void BottomPanel::Readout::show(Coins value) const {
     label->setText(value.text());
-    label->setScale(std::min(kValueScale * uiScale(), room / std::max(label->size().x, 1.f)));
+    label->setScale(kValueScale * uiScale());
+    label->shrinkToFit(room);
 }
 
 void BottomPanel::showLines(int lines) {

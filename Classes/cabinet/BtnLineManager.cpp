@@ -8,7 +8,6 @@
 namespace slots {
 namespace {
 
-constexpr float kDesignWidth = 1024;
 constexpr float kBlinkSeconds = 0.3f;
 
 /// "x#y": a fraction of the design's width from the middle, and a fraction of the window's height.
@@ -16,13 +15,18 @@ std::optional<Vec2> parsePlace(const std::string& text) {
     const std::vector<std::string> numbers = splitString(text, "#");
     if (numbers.size() != 2)
         return std::nullopt;
-    return Vec2{midX() + std::strtof(numbers[0].c_str(), nullptr) * kDesignWidth * uiScale(),
+    return Vec2{acrossDesign(std::strtof(numbers[0].c_str(), nullptr)),
                 std::strtof(numbers[1].c_str(), nullptr) * winHeight()};
 }
 
 } // namespace
 
 BtnLineManager::BtnLineManager(const Dictionary& settings, int lineCount) {
+    initBtnLine(settings, lineCount);
+    btn_line_o(lineCount);
+}
+
+void BtnLineManager::initBtnLine(const Dictionary& settings, int lineCount) {
     const std::string& codeName = settings.text("name");
     for (const char* side : {"1", "2"}) {
         const Dictionary& places = settings.dictionary("Btn_line_set").dictionary(side);
@@ -37,7 +41,6 @@ BtnLineManager::BtnLineManager(const Dictionary& settings, int lineCount) {
             indicators_.push_back({line, addPicture("_line_a_"), addPicture("_line_n_")});
         }
     }
-    btn_line_o(lineCount);
 }
 
 void BtnLineManager::btn_line_o(int activeLines) {

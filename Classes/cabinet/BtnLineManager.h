@@ -28,6 +28,8 @@ private:
         void setLit(bool on) const;
     };
 
+    void initBtnLine(const Dictionary& settings, int lineCount);
+
     std::vector<Indicator> indicators_;
 };
 

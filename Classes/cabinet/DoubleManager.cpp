@@ -14,7 +14,6 @@
 namespace slots {
 namespace {
 
-constexpr const char* kFlipSound = "Double_card_flip.wav";
 /// In window heights.
 constexpr float kCardSpacing = 0.185f;
 
@@ -23,6 +22,10 @@ constexpr int kPointerZ = -19;
 constexpr int kCardZ = 1;
 constexpr int kPanelZ = 5;
 
+void soundFLip() {
+    playSound("Double_card_flip.wav");
+}
+
 std::uint32_t randomValue() {
     return rng().arc4random();
 }
@@ -30,8 +33,12 @@ std::uint32_t randomValue() {
 } // namespace
 
 DoubleManager::DoubleManager(int machine) : style_(riskTableStyle(machine)) {
+    initManager();
     setVisible(false);
-    table_ = add<RiskTable>({.z = kTableZ}, style_);
+}
+
+void DoubleManager::initManager() {
+    tableSprite_ = add<RiskTable>({.z = kTableZ}, style_);
     pointer_ = add<Sprite>({.scale = uiScale(), .z = kPointerZ}, style_.pointer);
     panel_ = add<BottomPanel>({.z = kPanelZ}, Callback([this] { open_end_game(); }));
 
@@ -54,17 +61,19 @@ void DoubleManager::openDouble(Coins win) {
     panel_->showBet(SM::returnGoldM()->get_bet());
     panel_->showLines(SM::returnGM()->activeLines());
     panel_->showWin(amount_);
-    table_->showStep(stepNumber_);
+    tableSprite_->showStep(stepNumber_);
     SM::returnAudio()->stopMusic();
     SM::returnLabelMan()->visibleDouble();
     takeOrRisk();
 
     setVisible(true);
     listenForTouches(touch_priority::kRiskGame);
-    run(after(0.5f, [this] {
-        random_dealer();
-        on_btnGame();
-    }));
+    run(after(0.5f, [this] { openGameDelay(); }));
+}
+
+void DoubleManager::openGameDelay() {
+    restartGame();
+    on_btnGame();
 }
 
 void DoubleManager::otvetParse() {
@@ -93,11 +102,11 @@ void DoubleManager::takeOrRisk() {
     for (const auto& card : playerCards_)
         card->povorotInvisible();
     pointer_->setVisible(false);
-    table_->takeOrRisk(amount_);
+    tableSprite_->takeOrRisk(amount_);
 }
 
-void DoubleManager::random_dealer() {
-    playSound(kFlipSound);
+void DoubleManager::restartGame() {
+    soundFLip();
     dealt_ = risk::drawDealerCard(randomValue);
     dealerCard_->povorotVisible(dealt_);
 }
@@ -106,18 +115,19 @@ void DoubleManager::openKartaGamer(std::size_t pickedIndex) {
     pickEnabled_ = false;
     openPlayerKartaAnim(pickedIndex);
 
-    playSound(kFlipSound);
+    soundFLip();
     const risk::Card card = risk::drawPlayerCard(dealt_, randomValue);
     playerCards_[pickedIndex]->povorotVisible(card);
 
     const risk::Result result = risk::judge(dealt_, card);
     amount_ = risk::amountAfter(result, amount_);
+    keepPlaying_ = result != risk::Result::Loss;
     if (result == risk::Result::Win)
-        table_->winPlayer();
+        tableSprite_->winPlayer();
     else if (result == risk::Result::Loss)
-        table_->losePlayer();
+        tableSprite_->losePlayer();
     else
-        table_->twoChance();
+        tableSprite_->twoChance();
     run(sequence(after(1, [this, pickedIndex, card] { openAllKarti(pickedIndex, card); }),
                  after(1, [this] { end_random(); })));
 }
@@ -128,7 +138,7 @@ void DoubleManager::openPlayerKartaAnim(std::size_t pickedIndex) {
 }
 
 void DoubleManager::openAllKarti(std::size_t pickedIndex, risk::Card playerCard) {
-    playSound(kFlipSound);
+    soundFLip();
     const auto others = risk::drawOtherCards(dealt_, playerCard, randomValue);
     for (std::size_t i = 0; i < others.size(); ++i)
         playerCards_[i < pickedIndex ? i : i + 1]->povorotVisible(others[i]);
@@ -136,13 +146,13 @@ void DoubleManager::openAllKarti(std::size_t pickedIndex, risk::Card playerCard)
 }
 
 void DoubleManager::end_random() {
-    if (amount_ == 0) {
+    if (!keepPlaying_) {
         end_game();
         return;
     }
-    table_->showStep(++stepNumber_);
-    run(sequence(delay(1), sound(kFlipSound), call([this] { takeOrRisk(); }), //
-                 after(0.8f, [this] { random_dealer(); }),                    //
+    tableSprite_->showStep(++stepNumber_);
+    run(sequence(after(1, soundFLip), call([this] { takeOrRisk(); }), //
+                 after(0.8f, [this] { restartGame(); }),              //
                  after(0.5f, [this] { on_btnGame(); })));
 }
 

@@ -33,10 +33,14 @@ protected:
     bool touchBegan(Vec2 point) override;
 
 private:
+    /// Builds the table, the panel and the cards.
+    void initManager();
+    /// The first deal, a moment after the opening.
+    void openGameDelay();
     /// Clears the table and offers to double the amount.
     void takeOrRisk();
     /// Draws and shows the dealer's card.
-    void random_dealer();
+    void restartGame();
     /// Lets the player pick a card or take.
     void on_btnGame() { pickEnabled_ = true; }
     void openKartaGamer(std::size_t pickedIndex);
@@ -50,7 +54,7 @@ private:
     void end_game();
 
     const RiskTableStyle& style_;
-    Handle<RiskTable> table_;
+    Handle<RiskTable> tableSprite_;
     Handle<Sprite> pointer_;
     Handle<BottomPanel> panel_;
     Handle<DoubleKarta> dealerCard_;
@@ -62,6 +66,7 @@ private:
     int stepNumber_ = 0;
     bool gameOpen_ = false;
     bool pickEnabled_ = false;
+    bool keepPlaying_ = false;
 };
 
 } // namespace slots

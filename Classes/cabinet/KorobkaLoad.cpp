@@ -18,6 +18,7 @@
 #include "cabinet/RandomSymbol.h"
 #include "cabinet/SlotsGame.h"
 #include "cabinet/SpinButtonManager.h"
+#include "foundation/HelloWorld.h"
 #include "foundation/Loader.h"
 #include "foundation/LoaderLayer.h"
 #include "foundation/ParseManagerPlus.h"
@@ -148,6 +149,7 @@ void KorobkaLoad::initElemKorobka() {
     built_ = true;
     SM::returnLabelMan()->notGame();
     CloseOknoLoad();
+    SM::returnHello()->onTouchGame();
 }
 
 void KorobkaLoad::CloseOknoLoad() {

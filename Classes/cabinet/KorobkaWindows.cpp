@@ -86,6 +86,7 @@ void KorobkaLoad::ExitLobby() {
     if (!mayOpenWindow() || riskOpen())
         return;
 
+    reels_->collectPendingKey();
     SM::returnAudio()->stopMusic();
     SM::returnAudio()->stopEffect();
     playSound(kClickSound);

@@ -9,8 +9,10 @@ namespace {
 
 constexpr float kOfferSeconds = 0.5f;
 constexpr float kKeyBlinkSeconds = 0.3f;
-constexpr int kKeysForSuperKey = 9;
 constexpr float kPrizeStart = -55;
+/// The room for text on the two sizes of plaque.
+constexpr float kWideRoom = 404;
+constexpr float kNarrowRoom = 184;
 
 /// The machines whose second bonus game needs the panel empty.
 constexpr int kChestMachine = 11;
@@ -60,7 +62,9 @@ void LabelWinManager::winLine(int line, Coins prize, int length, int symbol) {
     for (int i = 0; i < length; ++i, spot.at.x += layout.symbolSpacing)
         addSymbol(symbol, spot);
     const float prizeX = kPrizeStart + layout.prizeSpacing * static_cast<float>(length);
-    addText("= " + prize.text(), {prizeX, layout.caption.at.y}, text).setAnchor({0, 0.5f});
+    Label& amount = addText("= " + prize.text(), {prizeX, layout.caption.at.y}, text);
+    amount.setAnchor({0, 0.5f});
+    amount.shrinkToFit(kWideRoom / 2 - prizeX);
 }
 
 void LabelWinManager::takeOrRisk() {
@@ -85,8 +89,10 @@ void LabelWinManager::bonusSpecial() {
 }
 
 Label& LabelWinManager::addText(std::string text, Vec2 at, TextStyle style) {
-    return add<Label>({.at = at, .scale = style.scale, .color = style.color}, std::move(text), font::kText,
-                      Align::Centre);
+    auto& label =
+        add<Label>({.at = at, .scale = style.scale, .color = style.color}, std::move(text), font::kText, Align::Centre);
+    label.shrinkToFit(style_.run ? kWideRoom : kNarrowRoom);
+    return label;
 }
 
 void LabelWinManager::addSymbol(int symbol, Spot spot) {
@@ -97,11 +103,11 @@ void LabelWinManager::showKeyProgress() {
     removeChildren();
     // The reels count this spin's key only after the presentation.
     const int newKey = SM::returnSlots()->keyCount() + 1;
-    const bool complete = newKey >= kKeysForSuperKey;
+    const bool complete = newKey >= kMostKeys;
 
     add<Sprite>({.at = {-36, 2}, .z = 3}, "Torvelle_bonus_SUPER_KEYS.png");
     add<Sprite>({.at = {64, 1}}, "Torvelle_bonus_kluch.png");
-    for (int key = 1; key <= kKeysForSuperKey; ++key) {
+    for (int key = 1; key <= kMostKeys; ++key) {
         const Vec2 place{14 * key - 101, 2};
         const bool blinks = complete || key == newKey;
         add<Sprite>({.at = place, .z = 1}, "Torvelle_bonus_strelka_white_black.png");

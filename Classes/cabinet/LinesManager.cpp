@@ -106,10 +106,13 @@ LinesManager::LinesManager(int machine, const Dictionary& settings, int lineCoun
     setPosition(fromMiddle(0, settings.number("Fon_pole_down_pos_Y")));
     // The drawings' y runs downwards.
     setScale({uiScale(), -uiScale()});
+    initLinesManager(settings.dictionary("line_setting"), lineCount);
+}
 
+void LinesManager::initLinesManager(const Dictionary& geometry, int lineCount) {
     // A served definition may have more lines than the art; those stay undrawn.
     const auto drawingsOf = [&](std::string_view key) {
-        std::vector<std::string> drawings = splitString(settings.dictionary("line_setting").text(key), "#");
+        std::vector<std::string> drawings = splitString(geometry.text(key), "#");
         drawings.resize(static_cast<std::size_t>(lineCount));
         return drawings;
     };

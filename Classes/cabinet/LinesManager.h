@@ -34,6 +34,8 @@ private:
         Handle<Node> shortMarks;
     };
 
+    /// Builds both drawings of every line.
+    void initLinesManager(const Dictionary& geometry, int lineCount);
     void showInFull(int count);
     void showShortMarks(int count);
     void showWinningLine(std::size_t index);

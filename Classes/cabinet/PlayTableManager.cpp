@@ -18,9 +18,11 @@ constexpr ButtonArt kBackArt{.normal = "BackToGame_Btn_normal.png", .pressed = "
 PlayTableManager::PlayTableManager(int machine, const Dictionary& settings) {
     setVisible(false);
     setTouchPriorities(touch_priority::kWindow, touch_priority::kPayTableButtons);
-    add<ColorLayer>({.z = -1}, color::kBlack, kDimming);
+    initPlayTable(machine, settings.dictionary("symbol"));
+}
 
-    const Dictionary& symbolFrames = settings.dictionary("symbol");
+void PlayTableManager::initPlayTable(int machine, const Dictionary& symbolFrames) {
+    add<ColorLayer>({.z = -1}, color::kBlack, kDimming);
     createStranica1(addPage(), SM::returnPrPlus()->definition(), symbolFrames);
     createStranica2(addPage());
     createStranica3(addPage());

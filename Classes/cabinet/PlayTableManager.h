@@ -21,6 +21,7 @@ public:
     void ClosePlayTable();
 
 private:
+    void initPlayTable(int machine, const Dictionary& symbolFrames);
     PayTablePage& addPage();
     void addControls();
     void leftStranica();

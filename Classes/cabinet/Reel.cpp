@@ -16,7 +16,6 @@ constexpr float kStoppingSpeed = 0.04f;
 constexpr float kSettlingHeight = 0.26f;
 
 constexpr float kBumpSeconds = 0.2f;
-constexpr float kDesignWidth = 1024;
 
 } // namespace
 
@@ -27,7 +26,7 @@ Reel::Reel(int index, int machine, const Dictionary& settings)
     for (const std::string& code : frames.keys())
         fillers_.push_back(toInt(code));
 
-    const float x = midX() + settings.number("pos_s" + std::to_string(index + 1) + "_X") * kDesignWidth * uiScale();
+    const float x = acrossDesign(settings.number("pos_s" + std::to_string(index + 1) + "_X"));
     float y = baseY_;
     for (Handle<SymbolSlots>& cell : cells_) {
         cell = add<SymbolSlots>({.at = {x, y}}, randomSymbol(), frames, machine);

@@ -11,12 +11,16 @@ int below(int count, const Draw& draw) {
     return static_cast<int>(draw() % static_cast<std::uint32_t>(count));
 }
 
+/// The dealer's rank.
+int random_dealer(const Draw& draw) {
+    const bool wholeDeck = below(2, draw) == 1;
+    return wholeDeck ? below(kRanks, draw) : kLowestHighRank + below(kRanks - kLowestHighRank, draw);
+}
+
 } // namespace
 
 Card drawDealerCard(const Draw& draw) {
-    const bool wholeDeck = below(2, draw) == 1;
-    const int rank = wholeDeck ? below(kRanks, draw) : kLowestHighRank + below(kRanks - kLowestHighRank, draw);
-    return {rank, below(kSuits, draw)};
+    return {random_dealer(draw), below(kSuits, draw)};
 }
 
 Card drawPlayerCard(Card dealer, const Draw& draw) {

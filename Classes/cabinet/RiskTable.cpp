@@ -1,6 +1,12 @@
 #include "cabinet/RiskTable.h"
 
 namespace slots {
+namespace {
+
+/// Every table's plaque has room for this amount; a longer one is set smaller.
+constexpr Coins kWidestOffer = 1'000'000;
+
+} // namespace
 
 RiskTable::RiskTable(const RiskTableStyle& style) : Sprite("Double_BG.png"), style_(style) {
     setPosition(fromMiddle(0, style.layout.tableY));
@@ -19,8 +25,9 @@ void RiskTable::takeOrRisk(Coins amount) {
     textHolder_->removeChildren();
     const RiskTableStyle::Offer& offer = style_.offer;
     const Coins doubled = risk::amountAfter(risk::Result::Win, amount);
-    textHolder_->add<Label>({.scale = offer.scale, .color = offer.color}, offer.words + doubled.text() + " ?",
-                            font::kText, Align::Centre);
+    const auto wording = [&offer](Coins sum) { return offer.words + sum.text() + " ?"; };
+    textHolder_->add<Label>({.scale = offer.scale, .color = offer.color}, wording(doubled), font::kText, Align::Centre)
+        .shrinkToFit(Label(wording(kWidestOffer), font::kText).size().x * offer.scale);
     react(style_.reactions.offer);
 }
 

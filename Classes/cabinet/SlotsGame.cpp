@@ -13,6 +13,8 @@
 #include "foundation/ParseManager.h"
 #include "foundation/UserSettings.h"
 
+#include <algorithm>
+
 namespace slots {
 namespace {
 
@@ -28,7 +30,7 @@ void SlotsGame::initSymbol(const Dictionary& settings) {
     for (int reel = 0; reel < kReelCount; ++reel)
         reels_.emplace_back(add<Reel>({}, reel, cabinet_.machine(), settings));
     if (cabinet_.machine() == kKeyMachine)
-        keyCount_ = UserSettings::shared().getIntegerForKey(key::kSuperKeyProgress);
+        keyCount_ = std::clamp(UserSettings::shared().getIntegerForKey(key::kSuperKeyProgress), 0, kMostKeys);
 }
 
 SymbolSlots& SlotsGame::cell(int reel, int row) const {

@@ -54,10 +54,12 @@ public:
     /// The symbol that the last spin drew for this place.
     [[nodiscard]] int symbolAt(int reel, int row) const;
 
-    /// Machine 3's keys, from 0 to 9.
+    /// Machine 3's keys, from 0 to `kMostKeys`.
     [[nodiscard]] int keyCount() const { return keyCount_; }
     /// Also stores the count, without a flush.
     void setKeyCount(int count);
+    /// For a cabinet that is left in mid-sequence: counts a key whose step has not come yet.
+    void collectPendingKey();
 
 protected:
     void update() override;
@@ -96,6 +98,8 @@ private:
     void showLevelUp();
     void announceBonusGame();
     void announceSecondBonus();
+    /// Two second-bonus symbols earn a key; more open the game.
+    [[nodiscard]] bool wonKey() const;
     void collectKey();
     void continueFreeSpins();
     void awaitAutoSpin();

@@ -26,7 +26,6 @@ constexpr float kKeySeconds = 1;
 constexpr float kNextSpinDelay = 2;
 
 constexpr int kTimerTag = 1;
-constexpr int kMostKeys = 9;
 
 bool take(bool& step) {
     return std::exchange(step, false);
@@ -81,7 +80,11 @@ void SlotsGame::playOn() {
 }
 
 bool SlotsGame::bonusGamePending() const {
-    return pending_.bonusGame || (pending_.secondBonus && game_.counts().secondBonus >= kFewestTriggers);
+    return pending_.bonusGame || (pending_.secondBonus && !wonKey());
+}
+
+bool SlotsGame::wonKey() const {
+    return game_.triggers().secondBonus && game_.counts().secondBonus < kFewestTriggers;
 }
 
 void SlotsGame::becomeIdle() {
@@ -129,8 +132,9 @@ void SlotsGame::startBonusGame() {
 }
 
 void SlotsGame::announceSecondBonus() {
-    if (game_.counts().secondBonus < kFewestTriggers) {
+    if (wonKey()) {
         collectKey();
+        pause(kKeySeconds, [this] { stopGameEffect(); });
         return;
     }
     stopDelayAutoSpin();
@@ -143,12 +147,16 @@ void SlotsGame::startBonusGame2() {
 }
 
 void SlotsGame::collectKey() {
-    if (keyCount_ < kMostKeys) {
-        setKeyCount(keyCount_ + 1);
-        // The spin has been saved already, and there may never be another.
-        UserSettings::shared().flush();
-    }
-    pause(kKeySeconds, [this] { stopGameEffect(); });
+    if (keyCount_ >= kMostKeys)
+        return;
+    setKeyCount(keyCount_ + 1);
+    // The spin has been saved already, and there may never be another.
+    UserSettings::shared().flush();
+}
+
+void SlotsGame::collectPendingKey() {
+    if (wonKey() && take(pending_.secondBonus))
+        collectKey();
 }
 
 void SlotsGame::continueFreeSpins() {

@@ -56,6 +56,8 @@ struct Triggers {
 
 /// The machine on which two second-bonus symbols already count: they earn a key.
 inline constexpr int kKeyMachine = 3;
+/// This many keys make the super key.
+inline constexpr int kMostKeys = 9;
 /// Exactly this many gems are celebrated.
 inline constexpr int kCelebratedGems = 3;
 

@@ -22,7 +22,7 @@ private:
 struct HeldCallbacks {
     [[nodiscard]] static HeldCallbacks& shared();
 
-    /// For windows, which need the interface's art and the managers.
+    /// For windows, which need the interface's art.
     Gate interfaceLoaded;
     /// For credits, whose save would otherwise write an empty player over the stored one.
     Gate playerLoaded;

@@ -48,7 +48,11 @@ HelloWorld::HelloWorld() {
     SM::crL(loader);
     SM::crTimeBonus(add<BonusTimeManager>());
 
-    run(sequence(after(0.2f, [&loader] { loader.load_png(); }), after(1.5f, [&loader] { loader.onAtlasMenu(); }),
+    const auto loadInterface = [&loader] {
+        loader.load_png();
+        HeldCallbacks::shared().interfaceLoaded.open();
+    };
+    run(sequence(after(0.2f, loadInterface), after(1.5f, [&loader] { loader.onAtlasMenu(); }),
                  after(1.2f, [this] { startLoadGame(); })));
 }
 
@@ -63,7 +67,6 @@ void HelloWorld::startLoadGame() {
 
     auto& account = add<ParseManager>();
     SM::crParse(account);
-    HeldCallbacks::shared().interfaceLoaded.open();
     account.initParseTestManager();
 }
 
@@ -93,6 +96,7 @@ void HelloWorld::openMenu() {
     MainMenuLayer& lobby = addLobby();
     lobby.OpenMenu();
     lobby.ExitLobbyMenu();
+    onTouchGame();
 }
 
 void HelloWorld::openMagazin() {
@@ -102,8 +106,10 @@ void HelloWorld::openMagazin() {
 }
 
 void HelloWorld::onTouchGame() {
-    if (ModalLayer::topmost())
+    if (ModalLayer::topmost()) {
+        offTouchGame();
         return;
+    }
     if (auto* lobby = SM::returnMenu())
         lobby->onTouchMenu();
     if (auto* cabinet = SM::returnKorobka())

@@ -22,8 +22,8 @@ public:
     /// Opens the shop ("magazin").
     void openMagazin();
 
-    /// Switch the input of the lobby and of the cabinet, whichever exists. It stays off while a modal layer is open, so
-    /// each of those asks for it once it has closed.
+    /// Switch the input of the lobby and of the cabinet, whichever exists. While a modal layer is open both
+    /// switch it off, so a new screen asks for it once it is built, and each such layer once it has closed.
     void onTouchGame();
     void offTouchGame();
 

@@ -39,6 +39,11 @@ using namespace engine;
     return {midX() + across * winHeight(), up * winHeight()};
 }
 
+/// The x that lies this fraction of the design's width to the right of the middle.
+[[nodiscard]] inline float acrossDesign(float fraction) {
+    return midX() + fraction * SM::kDesignSize.x * uiScale();
+}
+
 /// A number from 0 to `count` - 1, drawn with `arc4random`.
 [[nodiscard]] inline int randomBelow(int count) {
     return static_cast<int>(rng().arc4random() % static_cast<std::uint32_t>(count));

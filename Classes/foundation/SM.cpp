@@ -9,9 +9,6 @@
 namespace slots {
 namespace {
 
-constexpr float kDesignWidth = 1024;
-constexpr float kDesignHeight = 768;
-
 std::unique_ptr<SM> registry;
 
 } // namespace
@@ -71,11 +68,11 @@ int SM::returnWinSizeHeight() {
 }
 
 float SM::returnWinSize_o_size() {
-    return engine::director().windowSize().y / kDesignHeight;
+    return engine::director().windowSize().y / kDesignSize.y;
 }
 
 float SM::returnWinSize_o_size_x() {
-    return engine::director().windowSize().x / kDesignWidth;
+    return engine::director().windowSize().x / kDesignSize.x;
 }
 
 } // namespace slots

@@ -2,6 +2,7 @@
 // answers null before the manager exists and as soon as it has been removed. Setters begin with "cr".
 #pragma once
 
+#include "core/Geometry.h"
 #include "scene/Handle.h"
 
 #include <vector>
@@ -36,6 +37,9 @@ class SM {
 public:
     template <typename T>
     using Slot = engine::Handle<T>;
+
+    /// The window for which every layout is designed.
+    static constexpr engine::Vec2 kDesignSize{1024, 768};
 
     /// The first call is also the first use of the settings store, which writes the first-run defaults.
     [[nodiscard]] static SM& shared();

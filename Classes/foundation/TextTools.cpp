@@ -26,8 +26,12 @@ std::vector<int> splitInts(std::string_view text, std::string_view delimiters) {
 }
 
 int toInt(std::string_view text) {
+    return saturatedInt(toInt64(text));
+}
+
+int saturatedInt(std::int64_t value) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(toInt64(text), Limits::min(), Limits::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
 }
 
 std::int64_t toInt64(std::string_view text) {

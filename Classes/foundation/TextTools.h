@@ -16,6 +16,8 @@ namespace slots {
 /// The leading decimal integer, or 0: `atoi` and `atoll`, except that a number too large saturates.
 [[nodiscard]] int toInt(std::string_view text);
 [[nodiscard]] std::int64_t toInt64(std::string_view text);
+/// The nearest value that an int can hold.
+[[nodiscard]] int saturatedInt(std::int64_t value);
 /// The leading number as `strtod` reads it, truncated toward zero and saturated.
 [[nodiscard]] std::int64_t toWholeNumber(const std::string& text);
 

@@ -116,8 +116,8 @@ void OknoManager::closeLevelOpenKorobka1() {
 }
 
 void OknoManager::closeLevelOpenKorobka2() {
-    closeOkno();
     resumeCabinet();
+    closeOkno();
 }
 
 } // namespace slots

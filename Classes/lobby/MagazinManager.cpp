@@ -4,6 +4,7 @@
 #include "foundation/NativeCallListener.h"
 #include "foundation/ParseManagerPlus.h"
 #include "lobby/StatusManager.h"
+#include "lobby/TierArt.h"
 #include "lobby/WindowFrame.h"
 
 namespace slots {
@@ -12,10 +13,6 @@ namespace {
 constexpr std::uint8_t kDimming = 200;
 constexpr float kLowestRow = 0.255f;
 constexpr float kRowSpacing = 0.097f;
-constexpr Vec2 kCentred{0.5f, 0.5f};
-
-constexpr std::array kTierNames{"Status_Bronze_Txt.png", "Status_Silver_Txt.png", "Status_Gold_Txt.png",
-                                "Status_Platinum_Txt.png"};
 
 struct Column {
     /// In screen heights from the middle.
@@ -32,9 +29,9 @@ constexpr Column kPriceColumn{0.17f, 198, font::kPrice, 0.9f};
 
 /// A text that is too long for its column is made smaller.
 void addFigure(Node& shop, const Column& column, float up, const std::string& text) {
-    auto& label = shop.add<Label>({.at = fromMiddle(column.rightEdge, up), .anchor = {1, 0.5f}}, text, column.font);
-    const bool fits = label.size().x * column.scale <= column.width;
-    label.setScale(uiScale() * (fits ? column.scale : column.width / label.size().x));
+    const Placement placement{
+        .at = fromMiddle(column.rightEdge, up), .anchor = {1, 0.5f}, .scale = column.scale * uiScale()};
+    shop.add<Label>(placement, text, column.font).shrinkToFit(column.width * uiScale());
 }
 
 void buyBtn(const std::string& productId) {
@@ -67,11 +64,10 @@ void MagazinManager::otvetMagaz(const ShopOffers& offers) {
         addRow(offers.at(row), kLowestRow + kRowSpacing * static_cast<float>(row));
 
     add<Sprite>({.at = fromMiddle(-0.555f, 0.15f), .anchor = {0, 1}, .scale = 0.8f * s},
-                kTierNames.at(static_cast<std::size_t>(SM::returnStatus()->shownTier())));
-    addModalButton(*this, {.at = fromMiddle(0, 0.14f), .anchor = kCentred, .scale = s},
+                tierArt(SM::returnStatus()->shownTier()).name);
+    addModalButton(*this, {.at = fromMiddle(0, 0.14f), .scale = s},
                    {.normal = "freeGoldNorm.png", .pressed = "freeGoldActive.png"}, [this] { openOfferWall(); });
-    addModalButton(*this, {.at = board.at(1, 0.82f), .anchor = kCentred, .scale = s}, kCloseButtonArt,
-                   [this] { closeMagazin(); });
+    addModalButton(*this, {.at = board.at(1, 0.82f), .scale = s}, kCloseButtonArt, [this] { closeMagazin(); });
 }
 
 void MagazinManager::addRow(const ShopOffer& offer, float up) {

@@ -67,7 +67,7 @@ void MenuMoveAndBtnManager::initMenuManager() {
 }
 
 void MenuMoveAndBtnManager::OpenMenu() {
-    page_ = std::clamp(SM::returnHello()->lobbyPage(), kFirstPage, kLastPage);
+    page_ = SM::returnHello()->lobbyPage();
     for (std::size_t index = 0; index < slots_.size(); ++index) {
         const Slot& slot = slots_[index];
         const bool locked = !levelReached(slot.requiredLevel) && slot.requiredLevel != kNeverUnlocked;

@@ -1,7 +1,7 @@
 // The windows that tell the player why something cannot be done.
 #include "cabinet/KorobkaLoad.h"
 #include "foundation/HelloWorld.h"
-#include "foundation/ParseManager.h"
+#include "foundation/NativeCallListener.h"
 #include "lobby/OknoManager.h"
 #include "lobby/WebAddresses.h"
 
@@ -35,8 +35,8 @@ void OknoManager::createDangerVersion(const std::string& /*text*/) {
 }
 
 void OknoManager::closeDangerVersion() {
-    if (auto* account = SM::returnParse())
-        account->openURL_f(web_address::kStorePage);
+    // The prompt can be up before there is an account manager to relay this.
+    NativeCallListener::getListener().openURL(web_address::kStorePage);
 }
 
 void OknoManager::createWarning(CloseAction closeAction, const std::string& headline, const std::string& advice) {

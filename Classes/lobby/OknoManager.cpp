@@ -1,7 +1,7 @@
 #include "lobby/OknoManager.h"
 
 #include "cabinet/GoldManager.h"
-#include "cabinet/SlotsGame.h"
+#include "cabinet/KorobkaLoad.h"
 #include "foundation/HelloWorld.h"
 #include "foundation/LoaderLayer.h"
 #include "foundation/ParseManagerPlus.h"
@@ -38,8 +38,8 @@ Rect OknoManager::createOkno(int z, CloseAction closeAction, FrameType type) {
 
     SM::returnHello()->offTouchGame();
     // The host can open a window at any moment, and auto spin must not spend coins behind it.
-    if (auto* reels = SM::returnSlots())
-        reels->stopDelayAutoSpin();
+    if (auto* cabinet = SM::returnKorobka())
+        cabinet->stopAutoSpin();
 
     add<ColorLayer>({.z = window_z::kDimming}, color::kBlack, kDimming);
     const Rect frame = addWindowFrame(*this, type);

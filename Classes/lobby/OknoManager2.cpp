@@ -3,6 +3,8 @@
 #include "foundation/HelloWorld.h"
 #include "foundation/NativeCallListener.h"
 #include "lobby/StatusManager.h"
+#include "lobby/TierArt.h"
+#include "lobby/WindowFrame.h"
 
 #include <array>
 
@@ -21,20 +23,6 @@ enum StatusZ {
     kButtonZ = 51,
 };
 
-struct TierArt {
-    const char* icon;
-    const char* name;
-    /// The points that the tier needs; every player has the first.
-    const char* requirement;
-};
-
-constexpr std::array<TierArt, StatusTierTable::kPlatinum + 1> kTiers{{
-    {"Icon_Bronze_Status.png", "Status_Bronze_Txt.png", nullptr},
-    {"Icon_Silver_Status.png", "Status_Silver_Txt.png", "Txt_character_silver.png"},
-    {"Icon_Gold_Status.png", "Status_Gold_Txt.png", "Txt_character_gold.png"},
-    {"Icon_Platinum_Status.png", "Status_Platinum_Txt.png", "Txt_character_platinum.png"},
-}};
-
 constexpr ButtonArt kBackButton{.normal = "VIP_Back_btn_normal.png", .pressed = "VIP_Back_btn_active.png"};
 
 struct Explanation {
@@ -47,10 +35,6 @@ constexpr std::array<Explanation, 3> kExplanations{{
     {"VIP points", "The rate you earn VIP points will miltiplied according to\n uour current VIP Status."},
     {"Hourly bonus credits", "Hourly bonus credits will be miltiplied according to\n uour current VIP Status."},
 }};
-
-const TierArt& artOf(int tier) {
-    return kTiers.at(static_cast<std::size_t>(tier));
-}
 
 /// Adds a node whose scale is given relative to the interface's.
 template <typename T, typename... Arguments>
@@ -69,8 +53,8 @@ Label& addText(Node& window, const Placement& placement, std::string text) {
 
 /// The way from the player's tier to the next.
 void addProgress(Node& window, const Rect& frame, int tier, int points) {
-    const Rect from = addPicture(window, {.at = frame.at(0.1f, 0.65f), .z = kOrnamentZ}, artOf(tier).icon).box();
-    const Rect to = addPicture(window, {.at = frame.at(0.9f, 0.65f), .z = kOrnamentZ}, artOf(tier + 1).icon).box();
+    const Rect from = addPicture(window, {.at = frame.at(0.1f, 0.65f), .z = kOrnamentZ}, tierArt(tier).icon).box();
+    const Rect to = addPicture(window, {.at = frame.at(0.9f, 0.65f), .z = kOrnamentZ}, tierArt(tier + 1).icon).box();
     addPicture(window, {.at = from.at(1.08f, 0.5f), .anchor = {0, 0.5f}, .z = kOrnamentZ}, "VIP_arrow.png");
     addPicture(window, {.at = to.at(-0.08f, 0.5f), .anchor = {1, 0.5f}, .z = kOrnamentZ}, "VIP_arrow.png");
 
@@ -88,7 +72,7 @@ void markUnreached(Node& window, Sprite& icon, int tier) {
     icon.setOpacity(128);
 
     const Vec2 below = icon.position() - Vec2{0, 0.55f * icon.box().height};
-    auto& price = addPicture(window, {.at = below, .anchor = {0.5f, 1}}, artOf(tier).requirement);
+    auto& price = addPicture(window, {.at = below, .anchor = {0.5f, 1}}, tierArt(tier).requirement);
     auto& unit = addPicture(window, {.anchor = {0, 0.5f}}, "Icon_Vip_points.png");
     price.setPosition(below - Vec2{unit.box().width / 2, 0});
     unit.setPosition(price.box().at(1, 0.5f));
@@ -100,7 +84,7 @@ void addTierRow(Node& window, int current) {
                              .box();
     for (int tier = 0; tier <= StatusTierTable::kPlatinum; ++tier) {
         const float across = 0.125f + 0.25f * static_cast<float>(tier);
-        auto& icon = addPicture(window, {.at = backing.at(across, 0.5f), .z = kContentZ}, artOf(tier).icon);
+        auto& icon = addPicture(window, {.at = backing.at(across, 0.5f), .z = kContentZ}, tierArt(tier).icon);
         if (tier == current)
             addPicture(window, {.at = icon.position(), .z = kOrnamentZ}, "Active_status_star.png");
         if (tier > current)
@@ -169,8 +153,7 @@ Rect OknoManager2::createFrame() {
                "shapka_3.png");
     addPicture(*this, {.at = frame.at(0.7f, 1), .z = kOrnamentZ}, "VIP_header_txt.png");
 
-    addNavigation(frame.at(0.98f, 0.97f), {.normal = "BTN_Close_normal.png", .pressed = "BTN_Close_active.png"},
-                  [this] { closeStatus(); });
+    addNavigation(frame.at(0.98f, 0.97f), kCloseButtonArt, [this] { closeStatus(); });
     return frame;
 }
 
@@ -184,13 +167,13 @@ void OknoManager2::createStatus() {
     const int tier = status.shownTier();
 
     const Vec2 heading = addText(*this, {.at = frame.at(0.5f, 0.82f), .scale = 0.6f}, "Your status:").position();
-    auto& name = addPicture(*this, {}, artOf(tier).name);
+    auto& name = addPicture(*this, {}, tierArt(tier).name);
     name.setPosition(heading - Vec2{0, name.box().height});
 
     if (tier < StatusTierTable::kPlatinum)
         addProgress(*this, frame, tier, status.get_status());
     else
-        addPicture(*this, {.at = frame.at(0.5f, 0.65f), .z = kOrnamentZ}, artOf(tier).icon);
+        addPicture(*this, {.at = frame.at(0.5f, 0.65f), .z = kOrnamentZ}, tierArt(tier).icon);
     addTierRow(*this, tier);
 
     addNavigation(frame.at(0.78f, 0),
@@ -209,7 +192,7 @@ void OknoManager2::createStatusBenefits() {
                          Vec2{30, 30});
     for (int tier = 0; tier <= StatusTierTable::kPlatinum; ++tier) {
         addPicture(*this, {.at = {grid.columnX(tier), caption.position().y}, .scale = 0.7f, .z = kContentZ},
-                   artOf(tier).icon);
+                   tierArt(tier).icon);
     }
 
     addBenefitRow(*this, grid, grid.rowY(0), "Coin Packages", StatusManager::getCoinPackagesArray());

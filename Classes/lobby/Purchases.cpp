@@ -4,6 +4,7 @@
 #include "foundation/LoaderLayer.h"
 #include "foundation/NativeCallListener.h"
 #include "foundation/ParseManagerPlus.h"
+#include "foundation/TextTools.h"
 #include "foundation/UserSettings.h"
 #include "lobby/MagazinManager.h"
 #include "lobby/OknoManager.h"
@@ -13,7 +14,6 @@
 #include "lobby/WheelSpins.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace slots {
@@ -60,9 +60,7 @@ Coins ParseManagerPlus::packCoins(const std::string& productId) const {
 }
 
 int ParseManagerPlus::packPoints(const std::string& productId) const {
-    using Limits = std::numeric_limits<int>;
-    const std::int64_t points = std::int64_t{getStatusInApp(productId)} * SM::returnStatus()->getSRPoints();
-    return static_cast<int>(std::clamp<std::int64_t>(points, Limits::min(), Limits::max()));
+    return saturatedInt(std::int64_t{getStatusInApp(productId)} * SM::returnStatus()->getSRPoints());
 }
 
 void ParseManagerPlus::getLoadInApp() {

@@ -1,12 +1,11 @@
 #include "lobby/SymbolBox.h"
 
-#include <array>
+#include "cabinet/PerMachine.h"
 
 namespace slots {
 namespace {
 
-/// Machine 1 first.
-constexpr std::array kIcons{
+constexpr PerMachine<const char*> kIcons{
     "Box_icon_drellamy.png",   "Box_icon_spindrel.png",  "Box_icon_torvelle.png",   "Box_icon_quibbet.png",
     "Box_icon_pellowin.png",   "Box_icon_zandrel_2.png", "Box_icon_pellowin_2.png", "Box_icon_bramwick.png",
     "Box_icon_drellamy_2.png", "Box_icon_zandrel.png",   "Box_icon_gorvath.png",    "Box_icon_caldrovi.png",
@@ -15,8 +14,7 @@ constexpr std::array kIcons{
 };
 
 const char* iconOf(int machine) {
-    const bool known = machine >= 1 && machine <= std::ssize(kIcons);
-    return known ? kIcons.at(static_cast<std::size_t>(machine - 1)) : "machine.png";
+    return isMachine(machine) ? rowOf(kIcons, machine) : "machine.png";
 }
 
 } // namespace

@@ -16,6 +16,11 @@ bool isInTheWay(const OknoManager* window) {
     return window->mustStay() || (window->wheel() && window->wheel()->spinning());
 }
 
+bool wheelStandsReady() {
+    const OknoManager* window = SM::returnOkno();
+    return window && window->wheel() && !window->wheel()->spinning();
+}
+
 /// Closes every other window and returns the wheel, which it opens if need be.
 MegaBonusWheel& bringUpWheel() {
     for (OknoManager* window : OknoManager::openWindows()) {
@@ -36,10 +41,10 @@ void WheelSpins::claim() {
 }
 
 void WheelSpins::answerClaim(bool granted) {
-    if (unansweredClaims_ == 0)
-        return;
-    --unansweredClaims_;
-    if (granted)
+    const bool claimed = unansweredClaims_ > 0;
+    if (claimed)
+        --unansweredClaims_;
+    if (granted && (claimed || wheelStandsReady()))
         startRotateKolesoRequest();
 }
 

@@ -13,7 +13,7 @@ class WheelSpins : public engine::Node {
 public:
     /// Asks the host for the time bonus's free spin.
     void claim();
-    /// An answer that nobody asked for pays nothing.
+    /// A granted claim is always paid; a grant that nobody asked for, only if the current window is a wheel at rest.
     void answerClaim(bool granted);
 
     /// Shows a spin that has been paid: at once, or as soon as nothing is in its way.

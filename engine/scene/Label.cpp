@@ -47,6 +47,11 @@ void Label::setText(std::string text) {
     layOut();
 }
 
+void Label::shrinkToFit(float width) {
+    if (size().x > 0 && size().x * scale().x > width)
+        setScale(width / size().x);
+}
+
 void Label::layOut() {
     if (!font_)
         return;

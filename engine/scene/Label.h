@@ -20,6 +20,8 @@ public:
 
     [[nodiscard]] const std::string& text() const { return text_; }
     void setText(std::string text);
+    /// Scales it down, if need be, until it is no wider than this in its parent.
+    void shrinkToFit(float width);
 
 protected:
     void draw(Canvas& canvas, const Transform& toWindow) const override;

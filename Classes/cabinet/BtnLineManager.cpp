@@ -36,7 +36,8 @@ void BtnLineManager::initBtnLine(const Dictionary& settings, int lineCount) {
             if (!place)
                 continue;
             const auto addPicture = [&](const char* state) -> Sprite& {
-                return add<Sprite>({.at = *place, .scale = uiScale()}, codeName + state + number + ".png");
+                return add<Sprite>({.at = *place, .scale = uiScale()},
+                                   std::string(codeName).append(state).append(number) + ".png");
             };
             indicators_.push_back({line, addPicture("_line_a_"), addPicture("_line_n_")});
         }

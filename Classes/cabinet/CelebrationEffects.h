@@ -6,19 +6,19 @@
 
 namespace slots {
 
-namespace EffectBrilliantWin {
-/// The title, with its turning light and its sparkles.
-void createBrilliantWin(Node& parent);
-} // namespace EffectBrilliantWin
+struct EffectBrilliantWin {
+    /// The title, with its turning light and its sparkles.
+    static void createBrilliantWin(Node& parent);
+};
 
-namespace EffectStarsMenu {
-/// Eight coloured stars that pop up around the title and spin.
-void createStarsMenu(Node& parent, int z);
-} // namespace EffectStarsMenu
+struct EffectStarsMenu {
+    /// Eight coloured stars that pop up around the title and spin.
+    static void createStarsMenu(Node& parent, int z);
+};
 
-namespace EffectDownGems {
-/// A fountain of gems from the bottom edge to both sides.
-void createEffectDownGems(Node& parent, int z);
-} // namespace EffectDownGems
+struct EffectDownGems {
+    /// A fountain of gems from the bottom edge to both sides.
+    static void createEffectDownGems(Node& parent, int z);
+};
 
 } // namespace slots

@@ -133,14 +133,11 @@ void AudioManager::preloadEffect(const std::string& name) {
 }
 
 void AudioManager::preloadBack(const std::string& name) {
-    if (const auto free = std::ranges::find(machineMusic_, std::string()); free != machineMusic_.end())
-        *free = name;
     machineSounds_.push_back(name);
     loadMusic(name);
 }
 
 void AudioManager::unloadKorobkaEffect() {
-    machineMusic_ = {};
     std::ranges::for_each(machineSounds_, unloadEffect);
     machineSounds_.clear();
 }

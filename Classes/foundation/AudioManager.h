@@ -3,7 +3,6 @@
 
 #include "foundation/Prelude.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -33,16 +32,12 @@ public:
     void preloadEffect(const std::string& name);
     void preloadBack(const std::string& name);
     void unloadKorobkaEffect();
-    /// The open machine's first two pieces of music. An empty name stands for none, and plays nothing.
-    [[nodiscard]] const std::string& firstMachineMusic() const { return machineMusic_[0]; }
-    [[nodiscard]] const std::string& secondMachineMusic() const { return machineMusic_[1]; }
 
 private:
     bool soundsOn_ = false;
     bool musicOn_ = false;
     bool voiceOn_ = false;
     std::vector<std::string> machineSounds_;
-    std::array<std::string, 2> machineMusic_;
 };
 
 } // namespace slots

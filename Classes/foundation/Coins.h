@@ -44,6 +44,7 @@ public:
     constexpr Coins& operator-=(Coins other) { return *this = *this - other; }
     constexpr Coins& operator*=(Coins other) { return *this = *this * other; }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the comparison's implied 0 for a pointer.
     friend constexpr auto operator<=>(Coins, Coins) = default;
 
 private:

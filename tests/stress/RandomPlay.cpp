@@ -90,7 +90,7 @@ double playEpisode(std::uint32_t seed, const std::string& scriptFile) {
 
 } // namespace
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     if (count < 2) {
         std::cerr << "usage: monkey HOURS [FIRST_SEED]\n";
         return 2;
@@ -112,4 +112,7 @@ int main(int count, char** arguments) {
         return 1;
     }
     std::cout << "hours_played=" << played / 3600 << '\n';
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
 }

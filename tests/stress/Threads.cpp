@@ -37,7 +37,7 @@ std::jthread repeatedly(std::function<void(NativeGame&)> work) {
 
 } // namespace
 
-int main() {
+int main() try {
     const support::TemporaryDirectory data;
     const engine::LogRedirect quiet([](std::string_view) {});
     enter([&](NativeGame& game) {
@@ -76,4 +76,7 @@ int main() {
     const Coins expected = kStartingCoins + kRounds * (1 + kPackCoins);
     std::cout << "balance=" << balance.text() << " expected=" << expected.text() << '\n';
     return balance == expected ? 0 : 1;
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
 }

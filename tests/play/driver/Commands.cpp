@@ -192,7 +192,7 @@ void Commands::expectReels(Arguments rows) const {
             const Vec2 centre = window.at(across, up);
             const auto isThere = [&](const Sight& cell) { return (cell.box.centre() - centre).length() <= kTolerance; };
             require(std::ranges::any_of(session_.sightsNamed(machine.dictionary("symbol").text(code)), isThere),
-                    "symbol " + code + " of the row " + row + " is not in its place");
+                    std::string("symbol ").append(code).append(" is not in its place in the row ").append(row));
             across += 1.0f / slots::kReelCount;
         }
         up -= 1.0f / slots::kRowCount;
@@ -271,8 +271,8 @@ Vec2 Commands::pointOf(Arguments arguments) const {
 std::string Commands::stateMismatch(Arguments expected) const {
     for (const std::string& pair : expected) {
         const std::string key = pair.substr(0, pair.find('='));
-        if (const std::string actual = key + "=" + session_.stateValue(key); actual != pair)
-            return actual + ", not " + pair;
+        if (std::string actual = key + "=" + session_.stateValue(key); actual != pair)
+            return actual.append(", not ").append(pair);
     }
     return "";
 }

@@ -65,12 +65,9 @@ TEST_F(AudioManagerTest, LeavingAMachineUnloadsItsSoundsButNotTheCommonOnes) {
         EXPECT_CALL(*output, unloadEffect(packaged.write(music, "")));
         manager.preloadBack(music);
     }
-    EXPECT_EQ(manager.firstMachineMusic(), "a.mp3");
-    EXPECT_EQ(manager.secondMachineMusic(), "b.mp3");
 
     manager.unloadKorobkaEffect();
     manager.unloadKorobkaEffect();
-    EXPECT_EQ(manager.firstMachineMusic(), "");
 }
 
 } // namespace

@@ -75,7 +75,7 @@ int killOneInstallation(std::mt19937& dice) {
     int withinSave = 0;
 
     for (int kill = 0; kill < kKillsPerInstallation; ++kill) {
-        std::ofstream{logFile};
+        std::ofstream(logFile, std::ios::trunc).close();
         const auto seed = static_cast<std::uint32_t>(dice());
         const pid_t game = fork();
         if (game < 0)

@@ -15,7 +15,7 @@ constexpr float kFirstColumn = -0.365f;
 constexpr float kLastColumn = 0.355f;
 constexpr float kShore = 0.08f;
 
-constexpr Color kMultiplierColor{0, 0, 255};
+constexpr Color kMultiplierColor{255, 255, 0};
 /// The tint of the rows that the frog cannot reach yet.
 constexpr Color kOutOfReach{160, 190, 215};
 
@@ -110,7 +110,12 @@ void Quessaly2::animMoppleLose() {
 
 void Quessaly2::animCreateLabel() {
     const Vec2 place = jug(stage, selected).position() * Vec2{1, 0.85f};
-    addMultiplierLabel({.at = place, .anchor = {0.55f, 0.5f}, .z = 5, .color = kMultiplierColor, .opacity = 0})
+    addMultiplierLabel({.at = place,
+                        .anchor = {0.55f, 0.5f},
+                        .scale = 1.5f * uiScale(),
+                        .z = 5,
+                        .color = kMultiplierColor,
+                        .opacity = 0})
         .run(sequence(fadeIn(0.35f), delay(0.5f), fadeOut(0.35f), removeSelf()));
 }
 

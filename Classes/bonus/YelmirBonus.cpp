@@ -51,6 +51,8 @@ constexpr std::array<std::array<Vec2, 2>, kIdolCount> kEyes{{
     {Vec2{-0.221f, 0.655f}, Vec2{-0.304f, 0.653f}},
     {Vec2{0.185f, 0.658f}, Vec2{0.265f, 0.655f}},
 }};
+/// In design units, about the point between the eyes.
+constexpr Rect kIdolHead{-80, -110, 160, 180};
 
 /// A value that has no catch of its own brings up the small fish.
 int kindOfCatch(int value) {
@@ -64,6 +66,16 @@ Vec2 holePlace(int hole) {
 
 float idolX(int idol) {
     return fromMiddle(-0.3f + 0.5f * idol, 0).x;
+}
+
+/// The point between an idol's eyes.
+Vec2 browPlace(int idol) {
+    return fromMiddle((kEyes[idol][0] + kEyes[idol][1]) * 0.5f);
+}
+
+/// An idol leans, so its head sticks out of the band in which its post is touched.
+bool isOnHead(int idol, Vec2 point) {
+    return kIdolHead.contains((point - browPlace(idol)) * (1 / uiScale()));
 }
 
 constexpr Cue soundChange{"yelmir_Bonus_change.mp3"};
@@ -112,8 +124,9 @@ void YelmirBonus::buildScenery() {
 std::optional<int> YelmirBonus::objectAt(Vec2 point) const {
     const auto inLineWith = [point](float x) { return std::abs(point.x - x) < kReachAcross * uiScale(); };
     if (hasTambourine_)
-        return firstIndex(kIdolCount,
-                          [&](int idol) { return inLineWith(idolX(idol)) && point.y > 0 && point.y < winHeight(); });
+        return firstIndex(kIdolCount, [&](int idol) {
+            return (inLineWith(idolX(idol)) && point.y > 0 && point.y < winHeight()) || isOnHead(idol, point);
+        });
     return firstIndex(kHoleCount, [&](int hole) {
         return inLineWith(holePlace(hole).x) && std::abs(point.y - holePlace(hole).y) < kReachUp;
     });
@@ -230,8 +243,7 @@ void YelmirBonus::animChestLose(int idol) {
     const Placement fromTheSky{.at = {fisherman_->position().x, winHeight()}, .anchor = {0.5f, 1}, .z = kLightningZ};
     flash("Yelmir_superbonus_molnia_1.png", fromTheSky, 0, kBoltSeconds);
     flash("Yelmir_superbonus_molnia_2.png", fromTheSky, kBoltSeconds, kBoltSeconds);
-    const Vec2 brow = (kEyes[idol][0] + kEyes[idol][1]) * 0.5f;
-    addContent({.at = fromMiddle(brow), .z = 1}, "Yelmir_superbonus_anim_zubi_1.png");
+    addContent({.at = browPlace(idol), .z = 1}, "Yelmir_superbonus_anim_zubi_1.png");
 
     fisherman_->stopActions();
     fisherman_->run(sequence(delay(2 * kBoltSeconds), animate("Yelmir_super_bonus_lose"),

@@ -119,7 +119,7 @@ PerMachine<RiskTableStyle> makeStyles() {
          .messageAt = {0.682f, 0.154f}, .stepNumber = Caption{{0.545f, 0.903f}, kRed},
          .figures = {{"Bramwick_DUBLE_BARMAN.png", {0.246f, 0.57f}},
                      {"Bramwick_eyes.png", {0.418f, 0.234f}, 1, glanceAround}},
-         .offer = {kTwoLines, 0.8f}, .results = bubbles({0.46f, 0.2f})},
+         .offer = {kTwoLines, 0.8f}, .results = bubbles({0.487f, 0.21f})},
         // 9
         hiveTable(0.49f, 1),
         // 10
@@ -149,7 +149,7 @@ PerMachine<RiskTableStyle> makeStyles() {
          .figures = {{"Brisolt_DUBLE_DEALER.png", {0.238f, 0.485f}},
                      {"Brisolt_anim_chaika_1.png", {0.561f, 0.25f}, 3, medley("Brisolt_anim_chaika_", 3, 1)},
                      {"Brisolt_anim_moryak_eyes.png", {0.303f, 0.24f}, 1, blink(3, 0.3f, 0.3f)}},
-         .offer = {kTwoLines, 0.7f, kWhite}, .results = bubbles({0.34f, 0.23f})},
+         .offer = {kTwoLines, 0.7f, kWhite}, .results = bubbles({0.365f, 0.22f})},
         // 14
         {.layout = {{-0.383f, 0.626f}, 0.48f}, .pointer = "Mopple_DUBLE_PISK.png",
          .messageAt = {0.5f, 0.2f}, .stepNumber = Caption{{0.552f, 0.835f}, kYellow, 0.8f},

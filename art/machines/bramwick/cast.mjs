@@ -1,5 +1,6 @@
 // Bramwick, who keeps the bistro: its barman at the reels and its cook in the bonus game.
 import { at, box, circle, fill, humanHead, oval, rivet, solid, stroke, svg, union } from "../../kit/machine/index.mjs";
+import { onBothSides } from "../common/symmetry.mjs";
 
 /** The game lays one pair of moving pupils over him wherever he appears, so he is always this tall. */
 export const HOST_HEIGHT = 230;
@@ -42,8 +43,7 @@ function hostHead(g, pose = {}) {
 }
 
 function waistcoat(g) {
-  for (const flip of [false, true])
-    at(g, 0, 0, { flip }, () => fill(g, svg("M13-126Q12-100 0-88V-60H40V-126Z"), ["#c42838", "#84142a"]));
+  onBothSides(g, () => fill(g, svg("M13-126Q12-100 0-88V-60H40V-126Z"), ["#c42838", "#84142a"]));
   for (const level of [-84, -75]) rivet(g, 0, level, 2.4, "#ffd23c");
 }
 
@@ -52,7 +52,7 @@ function bowTie(g) {
   solid(g, circle(0, -112, 3.6), "#1f9c88", { depth: 1 });
 }
 
-export function toque(g) {
+function toque(g) {
   const crown = union(circle(-27, -72, 19), circle(0, -80, 22), circle(27, -72, 19), box(-28, -70, 56, 30));
   const pleats = () => [-14, 0, 14].forEach((x) => stroke(g, svg(`M${x}-42Q${x}-58 ${x * 1.3}-68`), "#aab4cc", 1.6));
   solid(g, crown, "#ffffff", { texture: pleats, outline: "#5a6080", depth: 6 });

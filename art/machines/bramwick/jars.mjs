@@ -71,6 +71,13 @@ export default function (art) {
   declare("Double_joker", jokerJar);
   for (const [name, suit] of Object.entries(SUITS)) declare(name, (g) => openJar(g, ...suit));
   art.cabinet.frames("Double_", RANKS, 72, 60, (g, _, number) =>
-    text(g, String(number), 36, 30, { size: 50, width: 58, fill: "#ffffff", outline: "#101010", outlineWidth: 3 }),
+    text(g, String(number), 36, 30, {
+      size: 50,
+      width: 58,
+      fill: "#ffffff",
+      outline: "#101010",
+      outlineWidth: 1.4,
+      depth: 0,
+    }),
   );
 }

@@ -72,7 +72,7 @@ export function gramophoneCase(g, x, y) {
 }
 
 /** The round lid of a cap. */
-export function capLid(g) {
+function capLid(g) {
   solid(g, circle(0, 0, 50), GOLD, { depth: 4 });
   solid(g, circle(0, 0, 41), "#1f9c94", { depth: 7, outlineWidth: 0.8 });
   times(16, (tooth) => stroke(g, polyline([31, 37].map((reach) => polar(0, 0, reach, tooth * 22.5))), "#0c5a5c", 3));

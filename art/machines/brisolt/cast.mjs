@@ -24,6 +24,7 @@ import {
   tube,
   wave,
 } from "../../kit/machine/index.mjs";
+import { onBothSides } from "../common/symmetry.mjs";
 
 const NAVY = "#1c4a9c";
 const CORAL = "#f0452e";
@@ -147,8 +148,7 @@ export function shark(g, gape) {
   const mouth = svg(`M-46-84Q0-128 46-84Q34 ${drop - 92} 0 ${drop - 92}Q-34 ${drop - 92}-46-84Z`);
   const belly = () => fill(g, svg("M-56 30Q-70-100 0-134Q70-100 56 30Z"), ["#ffffff", "#d0dcec"], { blur: 1 });
   const tooth = svg("M-7-4L0 15L7-4Z");
-  const halves = (draw) => [false, true].forEach((flip) => at(g, 0, 0, { flip }, draw));
-  halves(() => solid(g, svg("M58-52Q96-40 112-2Q84-16 60-10Z"), darken(grey, 0.1)));
+  onBothSides(g, () => solid(g, svg("M58-52Q96-40 112-2Q84-16 60-10Z"), darken(grey, 0.1)));
   solid(g, svg("M-68 30Q-84-116-14-184Q0-194 14-184Q84-116 68 30Z"), grey, { texture: belly });
   solid(g, mouth, radial(["#3a0610", "#a81c30"]), { depth: 0, outline: "#e0607a", outlineWidth: 2.5 });
   clipped(g, mouth, () =>
@@ -160,7 +160,7 @@ export function shark(g, gape) {
       at(g, across * 37, -106 + across ** 2 * 14, { rotate: across * 20 }, () => fill(g, tooth, "#ffffff"));
     }),
   );
-  halves(() => {
+  onBothSides(g, () => {
     solid(g, oval(32, -134, 10, 9), "#fff07a", { depth: 2 });
     fill(g, circle(30, -132, 4.5), "#14101c");
     stroke(g, svg("M18-137L42-149"), "#1c2438", 5);

@@ -20,7 +20,7 @@ import {
   svg,
   wave,
 } from "../../kit/machine/index.mjs";
-import { moving, still } from "../caldrovi/sprites.mjs";
+import { moving, still } from "../common/sprites.mjs";
 import { dolphin, fin, foam, lifeRing, shark, splash } from "./cast.mjs";
 import { bay, island } from "./places.mjs";
 

@@ -16,7 +16,7 @@ import {
   tube,
   wave,
 } from "../../kit/machine/index.mjs";
-import { moving } from "../caldrovi/sprites.mjs";
+import { moving } from "../common/sprites.mjs";
 import { boat, SAILOR, splash } from "./cast.mjs";
 
 const AREA = around(0, -92, 300, 270);

@@ -17,7 +17,7 @@ import {
   screenPoint,
   wave,
 } from "../../kit/machine/index.mjs";
-import { moving, still } from "../caldrovi/sprites.mjs";
+import { moving, still } from "../common/sprites.mjs";
 import { SAILOR, sailorCap } from "./cast.mjs";
 import { bait, joint, shore } from "./places.mjs";
 
@@ -31,7 +31,7 @@ const CAP_PLACE = [-84, 22];
 
 const BAREHEADED = { ...SAILOR, hat: undefined };
 const REACHING = { turn: 0.8, look: [0.6, -1], lean: 9, leftHand: [52, -140], rightHand: [68, -168] };
-const PULLING = { ...REACHING, y: 12, lean: 4, leftHand: [58, -104], rightHand: [76, -124], mood: "sly" };
+const PULLING = { ...REACHING, y: 12, lean: 4, leftHand: [60, -122], rightHand: [76, -142], mood: "sly" };
 const heldJoint = (g) => at(g, 20, -6, { scale: 0.7 }, () => joint(g));
 
 function standing(g, pose) {

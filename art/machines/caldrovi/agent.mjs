@@ -18,7 +18,7 @@ import {
 } from "../../kit/machine/index.mjs";
 import { AGENT, SOOTY_AGENT } from "./cast.mjs";
 import { extinguisher } from "./gadgets.mjs";
-import { moving, still } from "./sprites.mjs";
+import { moving, still } from "../common/sprites.mjs";
 
 const HEIGHT = 250;
 const HEAD_LAYERS = ["head", "hat"];

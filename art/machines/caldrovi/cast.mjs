@@ -13,13 +13,12 @@ import {
   stroke,
   svg,
 } from "../../kit/machine/index.mjs";
+import { onBothSides } from "../common/symmetry.mjs";
 
 const COAT = "#d9a55c";
 const FELT = "#474c66";
 const GINGER = "#d8502a";
 const UNIFORM = "#6a3aa8";
-
-const mirrored = (g, draw) => [false, true].forEach((flip) => at(g, 0, 0, { flip }, draw));
 
 function fedora(g, { turn = 0, hatLift = 0 }, felt = FELT) {
   at(g, turn * 2, -hatLift, { rotate: -6 - hatLift * 0.5 }, () => {
@@ -31,7 +30,7 @@ function fedora(g, { turn = 0, hatLift = 0 }, felt = FELT) {
 }
 
 export function headphones(g) {
-  mirrored(g, () => {
+  onBothSides(g, () => {
     solid(g, box(35, -12, 13, 30, 6), "#2c3040", { depth: 3 });
     solid(g, box(45, -5, 6, 16, 3), GOLD, { depth: 0 });
   });
@@ -46,25 +45,34 @@ function trenchCoat(g, { turn = 0 }, cloth = COAT) {
   at(g, middle, 0, () => {
     fill(g, svg("M-13-120L0-90L13-120Z"), "#ffffff");
     solid(g, svg("M-3.5-117H3.5L2-111L5-99L0-92L-5-99L-2-111Z"), "#d82c2c", { depth: 0, outlineWidth: 0.6 });
-    mirrored(g, () => {
+    onBothSides(g, () => {
       solid(g, svg("M11-119L26-120L22-109L16-108L19-102L1-87Z"), lighten(cloth, 0.18), { depth: 2 });
       for (const level of [-84, -54]) fill(g, circle(13, level, 2.4), darken(cloth, 0.65));
     });
   });
 }
 
-const agentLook = (skin, cloth, felt) => ({
-  head: humanHead({ skin, hair: "#2e2024", iris: "#2f8a78", nose: 1.2, moustache: true }),
+function soot(g) {
+  for (const smudge of [
+    oval(-25, 10, 12, 8, -20),
+    oval(26, 6, 9, 12, 15),
+    oval(8, 33, 13, 4),
+    oval(-6, -19, 20, 4, -8),
+  ])
+    fill(g, smudge, "#2a2630b0", { blur: 2 });
+}
+
+const agentLook = (cloth, felt, over) => ({
+  head: humanHead({ hair: "#2e2024", iris: "#2f8a78", nose: 1.2, moustache: true, over }),
   hat: (g, pose) => fedora(g, pose, felt),
   outfit: (g, pose) => trenchCoat(g, pose, cloth),
-  skin,
   shirt: cloth,
   trousers: "#3a3e54",
   shoes: "#4a2818",
 });
 
-export const AGENT = agentLook("#f7c49a", COAT, FELT);
-export const SOOTY_AGENT = agentLook("#70625e", "#5e5048", "#26262e");
+export const AGENT = agentLook(COAT, FELT);
+export const SOOTY_AGENT = agentLook("#5e5048", "#26262e", soot);
 
 function beret(g) {
   stroke(g, svg("M-42-6Q-44-48 0-46Q44-48 42-6"), "#2c3040", 5);
@@ -74,11 +82,11 @@ function beret(g) {
 }
 
 const lashes = (g, { turn = 0 }) =>
-  at(g, turn * 8, 0, () => mirrored(g, () => stroke(g, svg("M20-8L26-12M21-4L27-6"), "#3a1812", 1.8)));
+  at(g, turn * 8, 0, () => onBothSides(g, () => stroke(g, svg("M20-8L26-12M21-4L27-6"), "#3a1812", 1.8)));
 
 /** Two bunches that flick outwards, clear of the chin. */
 const bunches = (g) =>
-  mirrored(g, () => {
+  onBothSides(g, () => {
     solid(g, svg("M30-16Q54-6 52 22Q52 32 62 34Q48 50 34 38Q26 28 30 10Z"), GINGER, { depth: 4 });
     stroke(g, svg("M42 16Q40 32 48 39"), darken(GINGER, 0.3), 1.4);
   });

@@ -21,7 +21,7 @@ import {
   wave,
 } from "../../kit/machine/index.mjs";
 import { bomb, bottle, dial, dossier, goldBars, hangingLamp, safeBody, safeDoor } from "./gadgets.mjs";
-import { moving, still } from "./sprites.mjs";
+import { moving, still } from "../common/sprites.mjs";
 import { hall, stand, warningSign } from "./vault.mjs";
 
 /** The safe's opening is 90 units from its frame's left edge and 60 from its foot. */

@@ -1,7 +1,7 @@
 // The super game: two doorways ("proem") with shutters, and the radio operator or the guard behind them.
 import { act, around, at, hump, lerp, POSES, screenPoint, solid, svg, wave } from "../../kit/machine/index.mjs";
 import { hangingLamp } from "./gadgets.mjs";
-import { moving, still } from "./sprites.mjs";
+import { moving, still } from "../common/sprites.mjs";
 import { doorFrame, DOORWAY, guard, keypad, OPENING, operator, passage, shutter, signalBulb } from "./vault.mjs";
 
 const VISITOR_AREA = [-130, -340, 260, 340];

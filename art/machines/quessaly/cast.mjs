@@ -26,14 +26,13 @@ import {
   tube,
   union,
 } from "../../kit/machine/index.mjs";
+import { onBothSides } from "../common/symmetry.mjs";
 
 const FROG_SKIN = "#6cc828";
 const SWEETHEART_SKIN = "#a0dc48";
 const BELLY = "#eef8b4";
 const HIDE = "#2f8a5c";
 const GATOR_BELLY = "#d8dc8c";
-
-export const onBothSides = (g, draw) => [false, true].forEach((flip) => at(g, 0, 0, { flip }, draw));
 
 /** A water lily that opens upwards from (x, y). */
 export function lily(g, x, y, size, colour = "#ff7ab8") {

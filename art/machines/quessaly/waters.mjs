@@ -31,8 +31,9 @@ import {
   water,
   WHOLE_SCREEN,
 } from "../../kit/machine/index.mjs";
+import { onBothSides } from "../common/symmetry.mjs";
 import { cattails, cypress, distantTrees, fireflies, hangingMoss } from "./bayou.mjs";
-import { dragonfly, jug, lily, lilyPad, onBothSides, sittingFrog, SWEETHEART } from "./cast.mjs";
+import { dragonfly, jug, lily, lilyPad, sittingFrog, SWEETHEART } from "./cast.mjs";
 
 export const JUG_PLACES = times(25, (index) =>
   screenPoint(-0.365 + 0.18 * (index % 5), 0.82 - 0.15 * Math.floor(index / 5)),

@@ -23,8 +23,9 @@ import { crystals, pickaxe, RUBY, umbrella } from "./gear.mjs";
 import { AMETHYST, FLAME, TORCHES } from "./mine.mjs";
 
 const MINER_FRAME = { width: 270, height: 214, density: 1.1 };
-const MOUSE_FRAME = { width: 130, height: 72, density: 1.5 };
 const MOUSE_HEIGHT = 50;
+/** The mouse and its things are drawn this far into their frames, which takes them off the message plaque. */
+const ASIDE = 46;
 
 const atWork = (pose) => ({ turn: 0.6, leftHand: [-32, -70], rightProp: pickaxe, ...pose });
 /** The miner's frames, by number from 1: at ease, winding up, striking, and pleased with the chips. */
@@ -88,13 +89,13 @@ export default function (art) {
   sheet.frames("quibbet_anim_", SWING.length, MINER_FRAME.width, MINER_FRAME.height, drawMiner, MINER_FRAME);
   sheet.animation("quibbet_anim", "quibbet_anim_", [2, 3, 3, 4, 5, 6, 2, 3, 3, 4, 5, 6, 7, 7, 7, 1], 0.1);
 
-  sheet.frame("quibbet_bag.png", 106, 120, drawBag);
-  sheet.frame("quibbet_umbrella.png", 110, 76, (g) =>
-    at(g, 26, 52, { rotate: 66, scale: 0.8 }, () => umbrella(g, 0.16)),
-  );
-  sheet.frame("quibbet_clouds_2.png", 60, 68, (g) => puff(g, 30, 40, 26, { colour: "#e4dcf0" }));
+  const aside = (name, width, height, draw, options) =>
+    sheet.frame(name, ASIDE + width, height, (g) => at(g, ASIDE, 0, draw), options);
+  aside("quibbet_bag.png", 106, 120, drawBag);
+  aside("quibbet_umbrella.png", 110, 76, (g) => at(g, 26, 52, { rotate: 66, scale: 0.8 }, () => umbrella(g, 0.16)));
+  aside("quibbet_clouds_2.png", 60, 68, (g) => puff(g, 30, 40, 26, { colour: "#e4dcf0" }));
   for (const [number, draw] of Object.entries(MOUSE_FRAMES))
-    sheet.frame(`quibbet_mouse_${number}.png`, MOUSE_FRAME.width, MOUSE_FRAME.height, draw, MOUSE_FRAME);
+    aside(`quibbet_mouse_${number}.png`, 130, 72, draw, { density: 1.5 });
 
   for (const corner of TORCHES) stageOnCabinet(art, "quibbet_anim_fire_1.png", ...corner);
   stageOnCabinet(art, "quibbet_anim_1.png", 0.184, 0.379);

@@ -30,7 +30,7 @@ import { AMETHYST, AQUA, cavern, glowingCrystals, ground, hangingLantern, sideWa
 
 /** Where the game puts the carts' centres, the levers' feet and the chests' centres. */
 export const CARTS = times(5, (index) => screenPoint(-0.4 + 0.2 * index, 0.725));
-export const LEVERS = times(5, (index) => screenPoint(-0.34 + 0.2 * index, 0.17));
+const LEVERS = times(5, (index) => screenPoint(-0.34 + 0.2 * index, 0.17));
 export const CHESTS = times(2, (index) => screenPoint(-0.11 + 0.34 * index, 0.55 - 0.01 * index));
 export const CHEST = { width: 120, height: 130 };
 

@@ -51,7 +51,7 @@ export const TORCHES = [
 export const FLAME = { width: 64, height: 84 };
 
 /** A row of stone spikes from `level`; a negative length makes them stand. */
-export function spikes(g, level, length, colour, { pitch = 70, seed = 1 } = {}) {
+function spikes(g, level, length, colour, { pitch = 70, seed = 1 } = {}) {
   const next = random(seed);
   times(Math.ceil(SCREEN.width / pitch) + 1, (index) => {
     const [half, reach] = [pitch * next(0.35, 0.7), length * next(0.3, 1)];
@@ -87,7 +87,7 @@ export function ground(g, top, colour = "#54466e") {
   });
 }
 
-export function rockWall(g, shape, colour = ROCK) {
+function rockWall(g, shape, colour = ROCK) {
   const { x, y, width, height } = boundsOf(shape);
   const texture = () => rock(g, [x, y, width, height], { colour, size: 76, seed: x });
   solid(g, shape, colour, { texture, depth: 14, shadow: { blur: 18, y: 0 } });

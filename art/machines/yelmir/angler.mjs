@@ -1,4 +1,5 @@
-// The fisherman at a hole. Each picture is drawn about the middle of the hole.
+// The fisherman at a hole. Each picture is drawn about the middle of the hole and then mirrored, because a 4:3 window
+// has no room for him on the left of the first one.
 import {
   at,
   box,
@@ -95,7 +96,7 @@ function drawReady(g) {
 export default function (art) {
   const declare = (name, hole, moments, order) => {
     const draw = (g, _, number) =>
-      at(g, CENTRE[0] + hole[0], CENTRE[1] + hole[1], () => drawMoment(g, moments[number - 1]));
+      at(g, CENTRE[0] + hole[0], CENTRE[1] + hole[1], { flip: true }, () => drawMoment(g, moments[number - 1]));
     art.bonus.frames(`${name}_`, moments.length, FRAME.width, FRAME.height, draw, FRAME);
     art.bonus.animation(name, `${name}_`, order, 0.1);
   };

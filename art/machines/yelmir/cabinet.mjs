@@ -5,6 +5,8 @@ import {
   cabinet,
   CABINET_AREA,
   flame,
+  grown,
+  plaque,
   pointIn,
   POSES,
   puppet,
@@ -12,6 +14,7 @@ import {
   sparkles,
   stageOnCabinet,
   svg,
+  trimOf,
   tube,
 } from "../../kit/machine/index.mjs";
 import { fish, FISHERMAN } from "./cast.mjs";
@@ -62,7 +65,9 @@ function declareFigures(art) {
   stageOnCabinet(art, "Yelmir_anim_ruka.png", ...arm, 2);
 }
 
-function drawForeground(g) {
+function drawForeground(g, { message }) {
+  // Wider than the usual plaque, because the risk game writes its offer here on one line.
+  plaque(g, ...grown(message, 20, 0), { metal: trimOf(LOOK.frame), fill: LOOK.well, radius: 16, thickness: 4.5 });
   shadowOnSnow(g, 614, GROUND - 2, 44);
   drawSitter(g, ["legs", "body", "head", "hat", "leftArm"]);
 }

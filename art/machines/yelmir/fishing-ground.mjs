@@ -97,10 +97,10 @@ export function shoreIce(g) {
     fir(g, x, y, height, { colour: "#1c7068", snow: SNOW });
   }
   for (const [x] of [SIGN_PLACES[0], SIGN_PLACES[2]]) drawSignpost(g, x);
-  shadowOnSnow(g, 1140, 692, 50);
-  at(g, 1128, 612, { rotate: -110, scale: 0.55 }, () => fish(g));
-  at(g, 1154, 612, { rotate: -70, scale: 0.55 }, () => fish(g, { colour: "#ff9a24", fins: "#e2352c" }));
-  barrel(g, 1140, 694, 82);
+  shadowOnSnow(g, 222, 692, 50);
+  at(g, 210, 612, { rotate: -110, scale: 0.55 }, () => fish(g));
+  at(g, 236, 612, { rotate: -70, scale: 0.55 }, () => fish(g, { colour: "#ff9a24", fins: "#e2352c" }));
+  barrel(g, 222, 694, 82);
   for (const [x, y] of HOLES) iceHole(g, x, y, 60);
   snowfall(g, WHOLE_SCREEN, 70);
   vignette(g, WHOLE_SCREEN, 0.25, "#1c2878");

@@ -36,7 +36,7 @@ function drawFloe(g, t) {
 function drawCatch(g, draw, frame) {
   const rise = [0.25, 0.7][frame - 1] ?? 1;
   const wag = frame > 2 ? frame - 4 : 0;
-  const [x, y] = [CATCH.width / 2 + rise * 22, CATCH.height - rise * 140];
+  const [x, y] = [CATCH.width / 2 - rise * 22, CATCH.height - rise * 140];
   if (frame <= 2) splash(g, CATCH.width / 2, CATCH.height, frame / 2);
   if (frame > 2) glow(g, x, y, 88, "#ffd23c", 1);
   if (frame > 2) sparkles(g, around(x, y, 150, 140), { count: 6, size: 15, seed: frame });

@@ -33,6 +33,7 @@ import {
   vignette,
   WHOLE_SCREEN,
 } from "../../kit/machine/index.mjs";
+import { onBothSides } from "../common/symmetry.mjs";
 import { FISHERMAN, tambourine } from "./cast.mjs";
 import { aurora, shadowOnSnow, snowCap, snowfall, snowfield } from "./tundra.mjs";
 
@@ -43,8 +44,6 @@ export const IDOLS = [
   { brow: screenPoint(-0.2625, 0.654), foot: screenPoint(-0.3, 0)[0] - 12, wood: "#b8683a", paint: "#1fb0a8" },
   { brow: screenPoint(0.225, 0.6565), foot: screenPoint(0.2, 0)[0] - 8, wood: "#8a7a9c", paint: "#f0862a" },
 ];
-
-const onBothSides = (g, draw) => [false, true].forEach((flip) => at(g, 0, 0, { flip }, draw));
 
 /** About the point between its eyes. */
 function drawIdolHead(g, { wood, paint }) {

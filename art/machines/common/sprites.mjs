@@ -1,4 +1,4 @@
-// The game places most frames of the bonus game by their middle. These declare them in the drawing's own coordinates.
+// The game places most frames of a bonus game by their middle. These declare them in the drawing's own coordinates.
 import { at, backdrop } from "../../kit/machine/index.mjs";
 
 const shifted =

@@ -127,13 +127,18 @@ void MoppleBonus::showSuperPick(bool won) {
 
 void MoppleBonus::animChestWin() {
     chosen().setVisible(false);
+    addContent({.at = chosen().box().centre(), .z = -7}, "mopple_bonus_leaves_1.png")
+        .run(animate("mopple_bonus_leaves"));
     grandmother_->run(animate("mopple_bonus_babka_mopple"));
     run(sequence(delay(1), soundSuperWin(), call([this] { animWinSuperEnd(); })));
     run(sequence(delay(7), endStade()));
 }
 
 void MoppleBonus::animWinSuperEnd() {
-    addSuperLabel(*this, {.at = fromMiddle(0, 0.7f), .scale = 3 * uiScale(), .z = 6});
+    auto& rosette = addContent({.at = fromMiddle(0, 0.64f), .z = 6}, "mopple_bonus_prize.png");
+    addSuperLabel(rosette, {.at = {120, 120}, .scale = 1.9f});
+    rosette.setScale(0);
+    rosette.run(scaleTo(0.4f, uiScale(), Ease::BackOut));
 }
 
 void MoppleBonus::animChestLose() {
@@ -141,8 +146,10 @@ void MoppleBonus::animChestLose() {
     const Vec2 lair = chosen().box().centre();
     auto& wolf = addContent({.at = lair, .z = -8}, "mopple_bonus_wolf_1.png");
     wolf.run(animate("mopple_bonus_wolf"));
-    wolf.run(sequence(delay(1), animMoppleSuperLose(), moveBy(0.7f, Vec2{0, 0.15f} * winHeight()), animMoppleSuperWin(),
-                      moveBy(0.4f, Vec2{-0.15f, -0.15f} * winHeight())));
+    const auto clearTheBush = [](Node& node) { node.setZ(4); };
+    wolf.run(sequence(delay(1), animMoppleSuperLose(), moveBy(0.7f, Vec2{0, 0.22f} * winHeight(), Ease::SineOut),
+                      change(clearTheBush), animMoppleSuperWin(), moveBy(0.4f, Vec2{-0.04f, -0.35f} * winHeight()),
+                      showFrame("mopple_bonus_wolf_6.png")));
     run(sequence(delay(2), soundLose(), endStade()));
 }
 

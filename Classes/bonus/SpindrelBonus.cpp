@@ -41,13 +41,13 @@ SpindrelBonus::SpindrelBonus() {
         ropes_[rope].arrow =
             add<Sprite>({.at = fromMiddle(across + 0.06f, 0.27f), .scale = uiScale(), .z = kPromptZ, .visible = false},
                         "Spindrel_bonus_arrow.png");
-        ropes_[rope].prize = add<Label>({.at = fromMiddle(across, 0.85f),
-                                         .scale = 0.8f * uiScale(),
-                                         .z = kPromptZ,
-                                         .color = color::kYellow,
-                                         .visible = false},
-                                        "", font::kText);
+        auto& board =
+            add<Sprite>({.at = fromMiddle(across, 0.85f), .z = kPromptZ, .visible = false}, "Spindrel_bonus_board.png");
+        ropes_[rope].board = board;
+        ropes_[rope].prize =
+            board.add<Label>({.at = {92, 31}, .scale = 0.8f, .color = color::kYellow}, "", font::kText);
     }
+    prompt_ = add<Sprite>({.at = fromMiddle(0, 0.76f), .scale = uiScale(), .z = kPromptZ}, "Spindrel_bonus_prompt.png");
 }
 
 void SpindrelBonus::startGame(int symbolCount) {
@@ -100,6 +100,7 @@ void SpindrelBonus::hangUnusedRopes() {
 
 void SpindrelBonus::restartVibor() {
     BonusLayer::restartVibor();
+    prompt_->setVisible(true);
     for (const Rope& rope : ropes_)
         rope.arrow->setVisible(!rope.used);
 }
@@ -114,6 +115,7 @@ void SpindrelBonus::viborSymbol(int rope) {
     playSound("spindrel_verevka_change.wav");
     chosenRope_ = rope;
     ++stage_;
+    prompt_->setVisible(false);
     for (const Rope& each : ropes_)
         each.arrow->setVisible(false);
     const bool won = odds_.chanceAfter(stage_ - 1) >= randomBelow(100);
@@ -166,9 +168,10 @@ void SpindrelBonus::reachLedge() {
 }
 
 void SpindrelBonus::stringLabelWin() {
-    Label& prize = *ropes_.at(chosenRope_).prize;
-    prize.setText(prizeFor(odds_.multipliers.at(stage_ - 1)).text());
-    prize.setVisible(true);
+    const Rope& rope = ropes_.at(chosenRope_);
+    rope.prize->setText(prizeFor(odds_.multipliers.at(stage_ - 1)).text());
+    rope.board->setScale(0);
+    rope.board->run(sequence(show(), scaleTo(0.3f, uiScale(), Ease::BackOut)));
 }
 
 void SpindrelBonus::stringSuperWin() {
@@ -219,7 +222,7 @@ void SpindrelBonus::setDisplayDownForMan() {
 
 void SpindrelBonus::cleanUp() {
     for (const Rope& rope : ropes_)
-        rope.prize->setVisible(false);
+        rope.board->setVisible(false);
     BonusLayer::cleanUp();
 }
 

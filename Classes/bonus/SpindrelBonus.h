@@ -17,6 +17,8 @@ private:
 
     struct Rope {
         Handle<Sprite> arrow;
+        /// Shows once the rope has paid, and bears `prize`.
+        Handle<Sprite> board;
         Handle<Label> prize;
         bool used = false;
     };
@@ -50,6 +52,7 @@ private:
 
     PickOdds odds_;
     std::array<Rope, kRopeCount> ropes_;
+    Handle<Sprite> prompt_;
     /// All that scrolls. Each stage adds a pitch, one window high, on top of the last.
     Handle<Node> mountain_;
     Handle<Sprite> mountaineer_;

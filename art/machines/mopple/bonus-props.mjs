@@ -1,5 +1,6 @@
 // What the bonus game shows: the row of ovens with their dishes, and the clearing with its bushes.
 import {
+  around,
   at,
   box,
   bricks,
@@ -17,6 +18,7 @@ import {
   grass,
   groundShadow,
   hills,
+  hump,
   IRON,
   leaf,
   lerp,
@@ -31,18 +33,24 @@ import {
   polyline,
   puff,
   random,
+  ribbon,
   rivet,
   rope,
   SCREEN,
   screenPoint,
   sky,
   solid,
+  star,
   stroke,
   svg,
+  text,
+  THEME,
   times,
+  title,
   tree,
   tube,
   vignette,
+  wave,
   WHOLE_SCREEN,
 } from "../../kit/machine/index.mjs";
 import {
@@ -62,6 +70,7 @@ import {
 export const OVEN = { width: 136, height: 190 };
 /** The oven's opening, in its frame. The game stands the dishes on its floor, 51 units above the frame's foot. */
 const MOUTH = [16, 68, 104, 74];
+const WELL = ["#1e0806", "#48160e"];
 
 /** The top-left corner of each oven on the screen. */
 export const OVEN_PLACES = times(5, (index) => {
@@ -72,7 +81,8 @@ export const OVEN_PLACES = times(5, (index) => {
 export function oven(g) {
   ovenMouth(g, MOUTH, 11);
   // The game writes the prize on this plate.
-  plaque(g, 32, 26, 72, 38, { metal: BRONZE, fill: ["#1e0806", "#48160e"], radius: 14, shadow: true });
+  plaque(g, 30, 4, 76, 60, { metal: BRONZE, fill: WELL, radius: 14, shadow: true });
+  text(g, "BET ×", OVEN.width / 2, 18, { size: 15, fill: THEME.cream });
   solid(
     g,
     polygon(
@@ -90,8 +100,9 @@ export function oven(g) {
   beam(g, [2, 140, 132, 13]);
 }
 
-/** The two iron leaves of an oven's door; `open` runs from 0 to 1. */
+/** The two iron leaves of an oven's door, and the question mark on its plate; `open` runs from 0 to 1. */
 export function ovenDoor(g, open) {
+  if (open === 0) title(g, "?", OVEN.width / 2, 42, { size: 32 });
   const [left, top, width, height] = MOUTH;
   const half = width / 2 + 2;
   const leafShape = box(0, -2, half, height, [half, 0, 0, 2]);
@@ -110,14 +121,15 @@ export function ovenDoor(g, open) {
   }
 }
 
-/** Black smoke that pours from an oven's mouth, centred on (x, y), as t runs from 0 to 1. */
-export function ovenSmoke(g, x, y, t) {
+/** Black smoke that pours from an oven's mouth at (x, y) as t runs from 0 to 1, and billows in a loop over `churn`. */
+export function ovenSmoke(g, x, y, t, churn) {
   const next = random("smoke");
   times(9, (index, order) => {
     const growth = ease.out(phase(t, order * 0.45 - 0.15, order * 0.45 + 0.55));
-    const [drift, size] = [(index % 2 ? 1 : -1) * next(10, 30), next(24, 32)];
+    const swell = wave(churn, 1, -order * 2);
+    const [drift, size] = [(index % 2 ? 1 : -1) * next(10, 26), next(24, 30) + swell * 4];
     const colour = mix("#2c2830", "#6a6470", order);
-    puff(g, x + drift * growth, y - order * 112 * growth, size * growth, { colour, seed: index });
+    puff(g, x + drift * growth, y - order * 112 * growth - swell * 4, size * growth, { colour, seed: index });
   });
 }
 
@@ -232,13 +244,11 @@ export function bakehouse(g) {
   glow(g, SCREEN.centre, 440, 620, "#ff9a30", 0.45, "screen");
   groundShadow(g, 680, 604, 450);
   plaster(g, box(720, 30, 210, 200, 4), { shadow: true });
-  folkFlower(g, 825, 140, 76);
+  folkFlower(g, 825, 150, 76);
   plaster(g, box(312, 232, 736, 368, 10), { shadow: { blur: 20, y: 4 } });
   tileBand(g, [312, 242, 736, 28]);
   beam(g, [296, 224, 768, 18]);
-  times(5, (index) =>
-    folkFlower(g, OVEN_PLACES[index][0] + OVEN.width / 2, 300, 46, { petals: index % 2 ? "#2f74d0" : "#e0302c" }),
-  );
+  for (const x of [390, 970]) folkFlower(g, x, 292, 42);
   bricks(g, [314, 516, 732, 84], { colour: "#c05a36", size: [61, 28] });
   beam(g, [304, 504, 752, 13]);
   [
@@ -253,6 +263,7 @@ export function bakehouse(g) {
   emoji(g, "basket", 96, 668, 104, { anchor: [0.5, 1], shadow: true });
   ragRug(g, SCREEN.centre, 700, 420, 56);
   vignette(g, WHOLE_SCREEN, 0.55);
+  ribbon(g, ...around(SCREEN.centre - 4, 270, 440, 70), { label: "PICK AN OVEN", size: 34 });
 }
 
 function distantCottage(g, x, y) {
@@ -315,6 +326,25 @@ export function clearing(g) {
   emoji(g, "mushroom", 1130, 690, 56, { anchor: [0.5, 1], shadow: true });
   lightShafts(g, 900, -40, 700, { degrees: -18, strength: 0.2 });
   vignette(g, WHOLE_SCREEN, 0.35, "#06200c");
+}
+
+/** The rosette on whose middle the game writes the super prize. */
+export function prizeRosette(g, x, y) {
+  solid(g, star(x, y, 112, { points: 18, inner: 0.86 }), GOLD, { shadow: true });
+  plaque(g, ...around(x, y, 176, 176), { fill: ["#7a0c14", "#d8302a"], radius: 88 });
+  text(g, "BET ×", x, y - 50, { size: 24, fill: THEME.cream });
+  folkFlower(g, x, y + 54, 34, { petals: "#ffd84a" });
+}
+
+/** What is left of a bush at (x, y): leaves that fly apart and settle as t runs from 0 to 1. */
+export function scatteredLeaves(g, x, y, t) {
+  const next = random("leaves");
+  times(30, (index) => {
+    const [outX, outY] = polar(x, y, next(24, 72) * lerp(1, 1.15, t), index * 47);
+    const fall = ease.in(phase(t, 0, next(0.6, 1)));
+    const height = lerp(outY - hump(t) * 30, y + next(62, 88), fall);
+    leaf(g, outX, height, 24, lerp(index * 47, index % 2 ? 80 : -80, fall), mix("#1f7a34", "#58b840", next()));
+  });
 }
 
 /** A berry bush centred on (x, y), about 210 x 170. */

@@ -66,8 +66,17 @@ function drawApron(g, { back }) {
   if (back) for (const side of [-1, 1]) solid(g, oval(side * 9, -77, 9, 5, side * -15), "#ffc62e");
 }
 
-const grannyLook = (skin) => ({
-  head: humanHead({ skin, hair: "#e4e2ea", hairStyle: "parted", glasses: "#b8791c", iris: "#3f8fd8", nose: 1.1 }),
+const GRANNY_FACE = {
+  skin: "#f9c8a0",
+  hair: "#e4e2ea",
+  hairStyle: "parted",
+  glasses: "#b8791c",
+  iris: "#3f8fd8",
+  nose: 1.1,
+};
+
+export const GRANNY = {
+  head: humanHead(GRANNY_FACE),
   hat: drawScarf,
   outfit: drawApron,
   shirt: "#3f86d8",
@@ -76,10 +85,31 @@ const grannyLook = (skin) => ({
   shoes: "#a0301e",
   girth: 1.14,
   headSize: 1.04,
-});
+};
 
-export const GRANNY = grannyLook("#f9c8a0");
-export const SOOTY_GRANNY = { ...grannyLook("#8c7468"), shirt: "#3c5a80" };
+function drawSoot(g, smudges) {
+  for (const smudge of smudges) fill(g, oval(...smudge), "#2c2830b0", { blur: 2 });
+}
+
+export const SOOTY_GRANNY = {
+  ...GRANNY,
+  hat: (g, pose) => {
+    drawScarf(g, pose);
+    drawSoot(g, [
+      [-23, 20, 9, 5, 20],
+      [24, 17, 7, 4, -30],
+      [10, -40, 16, 6, 14],
+      [-36, -16, 5, 12, 20],
+    ]);
+  },
+  outfit: (g, pose) => {
+    drawApron(g, pose);
+    drawSoot(g, [
+      [-8, -62, 11, 6, -20],
+      [12, -44, 9, 5, 30],
+    ]);
+  },
+};
 
 export const WOLF = {
   head: animalHead("wolf"),

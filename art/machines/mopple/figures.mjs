@@ -19,7 +19,7 @@ import { GRANNY, sittingCat } from "./cast.mjs";
 
 const GRANNY_FRAME = { width: 130, height: 196, density: 1.5 };
 const CAT_FRAME = { width: 100, height: 124, density: 1.5 };
-const CAT_FRAMES_PER_TRICK = 6;
+const CAT_FRAMES_PER_TRICK = 5;
 
 function drawBowl(g) {
   solid(g, oval(26, -12, 27, 8), "#ffe9b0", { depth: 3 });
@@ -43,7 +43,7 @@ const stirring = (t) => ({
   ...MOVES.breathe(t),
   turn: 0.3,
   look: [0.6, wave(t) * 0.7],
-  blink: t > 0.8 && t < 0.9,
+  blink: t > 0.85,
   leftHand: [-26, -68],
   leftProp: drawBowl,
   rightHand: [10 + wave(t, 2) * 10, -102 + wave(t, 2, 0.25) * 3],
@@ -73,14 +73,14 @@ function declareCat(art) {
     const steps = times(CAT_FRAMES_PER_TRICK, (step) =>
       frame(2 + index * CAT_FRAMES_PER_TRICK + step, trick((step + 1) / (CAT_FRAMES_PER_TRICK + 1))),
     );
-    art.cabinet.animation(`mopple_bonus_cat_${index + 1}`, "mopple_bonus_cat_", [...steps, resting], 0.14);
+    art.cabinet.animation(`mopple_bonus_cat_${index + 1}`, "mopple_bonus_cat_", [...steps, resting], 0.16);
   });
 }
 
 export default function (art) {
-  art.cabinet.clip("mopple_babka", { frames: 12, delay: 0.14, loop: true, ...GRANNY_FRAME }, (g, t) => {
+  art.cabinet.clip("mopple_babka", { frames: 10, delay: 0.16, loop: true, ...GRANNY_FRAME }, (g, t) => {
     groundShadow(g, 56, 188, 48);
-    puppet(g, GRANNY, stirring(t), 56, 190, 162);
+    puppet(g, GRANNY, stirring(t), 56, 190, 148);
   });
   declareCat(art);
 

@@ -3,6 +3,7 @@ import {
   at,
   backdrop,
   groundShadow,
+  phase,
   polyline,
   POSES,
   puppet,
@@ -10,9 +11,10 @@ import {
   SCREEN,
   screenPoint,
   svg,
+  times,
   tube,
 } from "../../kit/machine/index.mjs";
-import { bakehouse, DISHES, OVEN, OVEN_PLACES, oven, ovenDoor, ovenSmoke } from "./bonus-props.mjs";
+import { bakehouse, DISHES, OVEN, oven, OVEN_PLACES, ovenDoor, ovenSmoke } from "./bonus-props.mjs";
 import { GRANNY, SOOTY_GRANNY } from "./cast.mjs";
 
 const FIGURE = { width: 220, height: 300, density: 1.2 };
@@ -45,10 +47,9 @@ const STILLS = {
   5: { ...REACHING, rightHand: [66, -142], rightGrip: 6, lean: 6 },
   6: { ...POSES.cheer, mood: "surprised", look: [0, -1], rightGrip: 14 },
   7: { ...POSES.shrug, mood: "dizzy", rightGrip: 16 },
-  8: { ...WAITING, leftHand: [-22, -98], look: [0, -0.6] },
-  9: { ...PONDERING, turn: -0.6, tilt: -6, look: [-1, -1] },
-  10: PONDERING,
-  11: { ...PONDERING, turn: 0.6, tilt: 6, look: [1, -1] },
+  8: { ...PONDERING, turn: -0.6, tilt: -6, look: [-1, -1] },
+  9: PONDERING,
+  10: { ...PONDERING, turn: 0.6, tilt: 6, look: [1, -1] },
 };
 const SOOTY = 7;
 
@@ -61,7 +62,7 @@ function declareGranny(art) {
   };
   art.bonus.frames(PREFIX, Object.keys(STILLS).length, FIGURE.width, FIGURE.height, draw, FIGURE);
   art.bonus.animation("mopple_bonus2_babka", PREFIX, [3, 4, 4, 5, 5, 6, 6, 6], 0.12);
-  art.bonus.animation("mopple_bonus2_babka_stade", PREFIX, [8, 10, 9, 9, 9, 10, 11, 11, 11, 10, 8, 1], 0.13);
+  art.bonus.animation("mopple_bonus2_babka_stade", PREFIX, [9, 9, 8, 8, 8, 9, 10, 10, 10, 9, 9, 1], 0.13);
   art.stage("ovens", `${PREFIX}1.png`, ...screenPoint(0, 0.05), { anchor: [0.5, 1], z: 5 });
 }
 
@@ -70,8 +71,9 @@ function declareOvens(art) {
   art.bonus.frame("mopple_bonus_pech_1.png", width, height, oven);
   art.bonus.clip("mopple_bonus_pech", { frames: range(2, 6), delay: 0.07, ...OVEN, density: 1.5 }, ovenDoor);
   // The smoke's frame stands 39 units above the oven's foot and reaches well above its top.
-  const smoke = { frames: 8, delay: 0.11, width: 126, height: 200, density: 1 };
-  art.bonus.clip("mopple_bonus_smoke", smoke, (g, t) => ovenSmoke(g, 63, 164, t));
+  const billowing = times(10, () => range(6, 9)).flat();
+  const smoke = { frames: 9, order: [...range(1, 5), ...billowing], delay: 0.13, width: 126, height: 200, density: 1 };
+  art.bonus.clip("mopple_bonus_smoke", smoke, (g, t) => ovenSmoke(g, 63, 164, phase(t, 0, 5 / 8), t * 2));
   for (const [name, served] of Object.entries(DISHES)) {
     art.bonus.frame(`mopple_bonus_${name}.png`, width - 2 * served.place[0], 66, (g, dishWidth, dishHeight) =>
       at(g, dishWidth / 2, dishHeight, served.draw),

@@ -1,25 +1,18 @@
 // The pictures of the pay table's bonus page: the trigger, the danger and the prize.
-import { at, payPicture, payTrigger, POSES, puppet, SCREEN, text, THEME } from "../../kit/machine/index.mjs";
-import { bakehouse, bush, clearing, DISHES, OVEN, OVEN_PLACES, oven, ovenDoor } from "./bonus-props.mjs";
+import { glow, payPicture, payTrigger, POSES, puppet } from "../../kit/machine/index.mjs";
+import { bush, clearing } from "./bonus-props.mjs";
 import { bun, GRANNY, WOLF } from "./cast.mjs";
 import { LOOK } from "./cottage.mjs";
 import { SYMBOLS } from "./reels.mjs";
 
 const BONUS = 77;
 
-function drawOvens(g) {
-  const served = { 1: [DISHES.cake, 5], 3: [DISHES.chicken, 8] };
-  bakehouse(g);
-  OVEN_PLACES.forEach((place, index) =>
-    at(g, ...place, () => {
-      const [food, prize] = served[index] ?? [];
-      oven(g);
-      if (food) at(g, OVEN.width / 2, OVEN.height - food.place[1], food.draw);
-      if (food) text(g, prize, OVEN.width / 2, 44, { size: 32, fill: THEME.yellow });
-      ovenDoor(g, food ? 1 : 0);
-    }),
-  );
-  bun(g, SCREEN.centre - 4, 330, 62, { tilt: -10 });
+function drawReunion(g) {
+  clearing(g);
+  puppet(g, GRANNY, { ...POSES.cheer, turn: 0.5 }, 600, 660, 230);
+  glow(g, 800, 510, 130);
+  bush(g, 800, 630);
+  bun(g, 800, 500, 62, { tilt: -10 });
 }
 
 function drawAmbush(g) {
@@ -32,5 +25,5 @@ function drawAmbush(g) {
 export default function (art) {
   payTrigger(art, "Mopple_Pay_Table_1.jpg", SYMBOLS, BONUS, LOOK.reels);
   payPicture(art, "Mopple_Pay_Table_2.png", [470, 336, 480, 320], drawAmbush);
-  payPicture(art, "Mopple_Pay_Table_3.png", [465, 236, 429, 286], drawOvens);
+  payPicture(art, "Mopple_Pay_Table_3.png", [480, 380, 450, 300], drawReunion);
 }

@@ -28,7 +28,7 @@ import {
 
 const BERRY = svg("M0-44C22-54 57-48 57-12C57 26 26 58 0 58C-26 58-57 26-57-12C-57-48-22-54 0-44Z");
 const LEAF_GREEN = "#3cb43a";
-export const RED_BERRY = { skin: "#f02440", seeds: "#ffe9a0" };
+const RED_BERRY = { skin: "#f02440", seeds: "#ffe9a0" };
 export const GOLDEN_BERRY = { skin: "#ffc01e", seeds: "#fffbe0" };
 
 /** Rosy cheeks and a face in the pose's mood. */
@@ -71,7 +71,7 @@ function limb(g, [fromX, fromY], [toX, toY], [sagX, sagY]) {
   tube(g, curve([[fromX, fromY], middle, [toX, toY]]), LEAF_GREEN, 8);
 }
 
-export function glove(g, x, y, rotate = 0) {
+function glove(g, x, y, rotate = 0) {
   const cloth = { outline: "#4a3050", depth: 2.5 };
   at(g, x, y, { rotate }, () => {
     for (const finger of [-1, 0, 1])

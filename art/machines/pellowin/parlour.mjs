@@ -39,7 +39,7 @@ import {
 import { soda, sprinkles, sundae, sweetJar, syrupBottle } from "./treats.mjs";
 
 export const PINK = "#f8508c";
-export const MINT = "#4cd4b8";
+const MINT = "#4cd4b8";
 export const BERRY_WELL = ["#2c0620", "#5c1040"];
 const DADO = 440;
 const COUNTER = 584;
@@ -85,7 +85,7 @@ export function candyStripes(g, [x, y, width, height], pitch = 30) {
   );
 }
 
-export function peppermint(g, x, y, radius) {
+function peppermint(g, x, y, radius) {
   const swirl = () =>
     times(6, (blade) =>
       at(g, x, y, { rotate: blade * 60, scale: radius / 20 }, () =>

@@ -40,7 +40,7 @@ export function sprinkles(g, [x, y, width, height], count, { size = 5, seed = 1,
 }
 
 /** A ball of ice cream about (x, y), with a frilled skirt. */
-export function scoop(g, x, y, radius, colour) {
+function scoop(g, x, y, radius, colour) {
   const frills = times(5, (_, t) =>
     circle(x + radius * lerp(-0.8, 0.8, t), y + radius * (0.42 + hump(t) * 0.2), radius * 0.3),
   );
@@ -49,7 +49,7 @@ export function scoop(g, x, y, radius, colour) {
   fill(g, oval(x - radius * 0.4, y - radius * 0.5, radius * 0.22, radius * 0.12, -35), "#ffffffa0");
 }
 
-export function cherry(g, x, y, radius) {
+function cherry(g, x, y, radius) {
   stroke(g, svg(`M${x} ${y}q0 ${-radius * 2} ${radius * 1.2} ${-radius * 2.5}`), "#3c7a22", radius * 0.25);
   solid(g, circle(x, y, radius), "#e8142e", { depth: radius * 0.4 });
   fill(g, circle(x - radius * 0.35, y - radius * 0.35, radius * 0.24), "#ffffffd0");

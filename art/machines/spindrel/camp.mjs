@@ -7,6 +7,7 @@ import {
   circle,
   cloud,
   curve,
+  darken,
   emoji,
   fill,
   fir,
@@ -78,17 +79,22 @@ function drawChalet(g) {
   snowCap(g, 0, 0, 230, 22, 4);
 }
 
-function drawTent(g) {
-  groundShadow(g, 10, 0, 140, 0.3);
-  stroke(g, svg("M-20-128L-128 6M62-116L140 0"), "#fff1c9", 1.5);
-  solid(g, svg("M-20-128Q22-114 62-116Q84-50 122-10L58 2Z"), "#e8961a");
-  solid(g, svg("M-20-128Q-44-52-98 0H58Q6-52-20-128Z"), "#ffc62e");
+/** It stands on the origin, lit from within. */
+export function tent(g, colour) {
+  solid(g, svg("M-20-128Q22-114 62-116Q84-50 122-10L58 2Z"), darken(colour, 0.16));
+  solid(g, svg("M-20-128Q-44-52-98 0H58Q6-52-20-128Z"), colour);
   fill(g, svg("M-20-98Q-28-40-54 0H16Q-12-40-20-98Z"), ["#7a2c10", "#ff9a3a", "#ffe9a0"]);
-  glow(g, -20, -4, [80, 30], "#ffc04a", 0.7);
   tube(g, svg("M-20-124V-142"), "#c9ced8", 3);
 }
 
-function drawPennants(g, [fromX, fromY], [toX, toY], count) {
+function drawPitchedTent(g) {
+  groundShadow(g, 10, 0, 140, 0.3);
+  stroke(g, svg("M-20-128L-128 6M62-116L140 0"), "#fff1c9", 1.5);
+  tent(g, "#ffc62e");
+  glow(g, -20, -4, [80, 30], "#ffc04a", 0.7);
+}
+
+export function drawPennants(g, [fromX, fromY], [toX, toY], count) {
   const points = times(count + 2, (_, t) => [lerp(fromX, toX, t), lerp(fromY, toY, t) + hump(t) * 26]);
   stroke(g, curve(points), "#3a2a48", 1.5);
   points.slice(1, -1).forEach((point, index) => {
@@ -122,7 +128,7 @@ function scenery(g) {
   fir(g, 40, 620, 300, { colour: "#17605c", snow: "#ffffff" });
   drawPennants(g, [44, 350], [300, 372], 8);
   drawPennants(g, [1066, 322], [1196, 374], 4);
-  at(g, 250, 628, { scale: 0.92 }, drawTent);
+  at(g, 250, 628, { scale: 0.92 }, drawPitchedTent);
   glow(g, 640, 622, [190, 56], "#ffa23a", 0.6);
   groundShadow(g, 480, 626, 76, 0.3);
   emoji(g, "backpack", 452, 628, 66, { anchor: [0.5, 1], outline: "#3a1a12", outlineWidth: 1 });

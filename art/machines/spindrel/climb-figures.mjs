@@ -33,7 +33,7 @@ export default function (art) {
   sheet.frame("Spindrel_bonus_alp_1.png", FIGURE.width, FIGURE.height, onFeet(drawReady), FIGURE);
   sheet.frame("Spindrel_bonus_alp_5.png", FIGURE.width, FIGURE.height, onFeet(drawDazed), FIGURE);
   sheet.clip("Spindrel_bonus_alp_UP", { ...FIGURE, frames: 8, delay: 0.075, loop: true }, onFeet(drawClimbing));
-  sheet.clip("Spindrel_bonus_alp_UP_2", { ...FIGURE, frames: 11, delay: 0.13 }, onFeet(drawArriving));
+  sheet.clip("Spindrel_bonus_alp_UP_2", { ...FIGURE, frames: 9, delay: 0.16 }, onFeet(drawArriving));
   sheet.clip("Spindrel_bonus_alp_DOWN", { ...FIGURE, frames: 4, delay: 0.07, loop: true }, onFeet(drawSliding));
   const cheers = times(7, () => range(1, 8)).flat();
   sheet.clip(

@@ -4,12 +4,14 @@ import {
   backdrop,
   box,
   circle,
+  coin,
   fill,
   glow,
   goldStar,
   IRON,
   oval,
   plaque,
+  ribbon,
   rope,
   SCREEN,
   solid,
@@ -19,6 +21,7 @@ import {
   tube,
   WHOLE_SCREEN,
 } from "../../kit/machine/index.mjs";
+import { LOOK } from "./camp.mjs";
 import { ROPE_COLOUR } from "./cast.mjs";
 import { drawLedge, drawPitch, drawSummit, LEDGE } from "./mountain.mjs";
 
@@ -68,6 +71,12 @@ function drawPrizeStar(g) {
   text(g, "SUPER\nPRIZE", 96, 76, { size: 17 });
 }
 
+/** The game writes a climb's prize on its middle. */
+function drawPrizeBoard(g, width, height) {
+  plaque(g, 4, 10, width - 8, height - 20, { fill: LOOK.well, radius: 20, shadow: true });
+  coin(g, 22, height / 2, 14);
+}
+
 export default function (art) {
   backdrop(art, art.bonus, "Spindrel_fon_bonus.png", WHOLE_SCREEN, drawPitch);
   backdrop(
@@ -80,5 +89,13 @@ export default function (art) {
   backdrop(art, art.bonus, "Spindrel_bonus_bigrock.png", LEDGE, drawLedge);
   declareRopes(art.bonus);
   art.bonus.frame("Spindrel_bonus_arrow.png", 64, 82, drawArrow);
+  art.bonus.frame(
+    "Spindrel_bonus_prompt.png",
+    380,
+    70,
+    (g, width, height) => ribbon(g, 0, 0, width, height, { label: "PICK A ROPE", size: 34 }),
+    { density: 1.5 },
+  );
+  art.bonus.frame("Spindrel_bonus_board.png", 160, 62, drawPrizeBoard, { density: 1.5 });
   art.bonus.frame("Spindrel_zvezda.png", 200, 200, drawPrizeStar, { density: 1.5 });
 }

@@ -3,6 +3,7 @@ import {
   across,
   act,
   around,
+  at,
   box,
   clipped,
   cloud,
@@ -13,6 +14,8 @@ import {
   glow,
   group,
   lerp,
+  lighten,
+  mix,
   mountains,
   oval,
   phase,
@@ -26,29 +29,31 @@ import {
   SCREEN,
   screenPoint,
   solid,
+  sparkles,
   stroke,
   sun,
   svg,
   times,
   WHOLE_SCREEN,
 } from "../../kit/machine/index.mjs";
-import { snowfall } from "./camp.mjs";
+import { drawPennants, snowfall } from "./camp.mjs";
 import { MONSTER, snowCap } from "./cast.mjs";
 
-const ROCK = "#737aa6";
+const ROCK = "#7a74b0";
 /** The sky's colour where two pitches meet. */
-const HORIZON = "#6cbcf5";
+const HORIZON = "#8aa4f0";
 const CLIFF_HALF_WIDTH = 462;
+const CRAG_HEIGHT = 300;
 /** The game centres the ledge 0.05 of the window's height above the foot of a pitch. */
 export const LEDGE = around(...screenPoint(0, 0.05), 1010, 140);
 
 function drawDistance(g) {
-  fill(g, box(...WHOLE_SCREEN), [HORIZON, "#8ad0fa", "#d8f0ff", HORIZON]);
+  fill(g, box(...WHOLE_SCREEN), [HORIZON, "#f0a8cc", "#ffe2b0", "#f8e4f0", HORIZON]);
   for (const [x, seed] of [
     [-40, 2],
     [1130, 6],
   ]) {
-    mountains(g, [x, 300, 280, 260], "#86a4dc", { peaks: 2, seed });
+    mountains(g, [x, 300, 280, 260], "#8a74cc", { peaks: 2, snow: "#ffe2dc", seed });
     times(4, (index) => cloud(g, x - 60 + index * 125, 580 + (index % 2) * 18, 260, { seed: seed + index }));
     cloud(g, x + 140, 150 + seed * 12, 170, { seed });
   }
@@ -61,38 +66,99 @@ function drawIcicles(g, x, y, width, next) {
   });
 }
 
-function drawCliff(g) {
-  const next = random("cliff");
-  const edge = (side) =>
-    times(13, (step, t) => [
-      SCREEN.centre + side * (CLIFF_HALF_WIDTH + (step % 12 ? next(-20, 22) : 0)),
-      384 + side * (t - 0.5) * 790,
-    ]);
-  const cliff = polygon([...edge(1), ...edge(-1)], 8);
-  clipped(g, cliff, () => {
-    rock(g, [180, -10, 1006, 790], { colour: ROCK, size: 150, seed: 4 });
-    fill(g, cliff, across(["#ffd8b058", "#ffd8b014", "#1a1c6010", "#1a1c6070"]));
-    times(46, () => {
-      const crack = svg(`M${next(230, 1130)} ${next(20, 700)}l${next(-9, 9)} 14l${next(-12, 12)} 10l${next(-6, 6)} 16`);
-      stroke(g, crack, "#1c1c4850", 1.6);
+/** A pillar of rock that hangs from its top at (x, y): one face towards the dawn and one away from it. */
+function drawCrag(g, x, y, width, next) {
+  const [left, right, ridge, foot] = [x - width / 2, x + width / 2, x + next(-0.2, 0.2) * width, y + CRAG_HEIGHT];
+  const tone = mix("#b48cb4", "#6268b4", (x - SCREEN.centre + CLIFF_HALF_WIDTH) / (2 * CLIFF_HALF_WIDTH));
+  const shoulders = [
+    [left + 8, y + next(8, 30)],
+    [ridge, y],
+    [right - 8, y + next(8, 30)],
+  ];
+  const outline = polygon(
+    [...shoulders, [right + 4, y + 110], [right - 16, foot], [left + 16, foot], [left - 4, y + 90]],
+    5,
+  );
+  fill(g, outline, [lighten(tone, 0.2), tone, darken(tone, 0.45), darken(tone, 0.6)]);
+  clipped(g, outline, () => {
+    const bend = ridge + next(-16, 16);
+    fill(g, svg(`M${ridge} ${y}L${bend} ${y + 84}L${ridge} ${foot}H${right + 6}V${y}Z`), "#1c185c58");
+    stroke(g, svg(`M${left} ${y + next(70, 120)}L${bend} ${y + 84}l${width * 0.3} ${next(10, 40)}`), "#1c1c4838", 2);
+    const drift = times(7, (step, t) => [lerp(right + 8, left - 8, t), y + (step % 2 ? next(22, 30) : next(36, 56))]);
+    if (next() < 0.45) fill(g, polygon([[left, y - 9], [right, y - 9], ...drift], 5), across(["#fff4f0", "#bcccf6"]));
+  });
+  stroke(g, outline, "#241c54", 2);
+}
+
+function drawIcefall(g, x, next) {
+  times(6, (tier) => {
+    const [y, width] = [520 - tier * 112, 124 - tier * 7];
+    times(7, (step) => {
+      const offset = (step % 2 ? -1 : 1) * (1 - step / 6) * (width / 2 - 10);
+      const spike = svg(
+        `M${x + offset - 13} ${y + 12}q13-${next(14, 30)} 26 0q-2 80-13 ${next(130, 176)}q-11-60-13-120Z`,
+      );
+      solid(g, spike, ["#f4fdff", "#8fe0fa", "#4aa8ec"], { outline: "#3f78c8", outlineWidth: 0.7, depth: 4 });
     });
   });
-  stroke(g, cliff, darken(ROCK, 0.6), 3);
-  times(12, (index) => {
-    const [x, y] = [280 + (index % 6) * 161, (index < 6 ? 200 : 430) + (index % 2) * 70 + next(-40, 40)];
-    const width = next(60, 96);
-    solid(g, svg(`M${x - width / 2} ${y}h${width}l${-width * 0.3} 26l${-width * 0.4} 6Z`), ROCK, { shadow: true });
-    if (index % 5 === 1) fir(g, x + 6, y, 70, { colour: "#17705c", snow: "#ffffff" });
-    if (index === 9) emoji(g, "goat", x, y - 3, 62, { anchor: [0.5, 1], outline: "#2a2440", outlineWidth: 1 });
-    drawIcicles(g, x, y, width * 0.6, next);
-    snowCap(g, x, y, width + 8, 15, index);
+  sparkles(g, [x - 50, 120, 100, 480], { count: 7, size: 12, colour: "#ffffff" });
+}
+
+const crystals = (colour) => (g) => {
+  glow(g, 0, -24, 84, colour, 0.8, "screen");
+  for (const [x, rotate, scale] of [
+    [-16, -34, 0.7],
+    [17, 30, 0.8],
+    [0, -4, 1.1],
+  ])
+    at(g, x, 4, { rotate, scale }, () => {
+      solid(g, svg("M-8 0L-12-44L0-62L12-44L8 0Z"), [lighten(colour, 0.6), colour], {
+        outline: darken(colour, 0.6),
+        depth: 0,
+      });
+      fill(g, svg("M0-62L12-44L8 0H2L3-42Z"), "#20106040");
+    });
+};
+
+const dweller = (name, size) => (g) =>
+  emoji(g, name, 0, 0, size, { anchor: [0.5, 1], outline: "#2a2440", outlineWidth: 1 });
+
+const snowyFir = (g) => fir(g, 0, 0, 104, { colour: "#17705c", snow: "#ffffff" });
+
+/** What stands on the small shelves between the ropes. */
+const SHELVES = [
+  [280, 270, dweller("owl", 62)],
+  [284, 500, snowyFir],
+  [441, 380, crystals("#ff6ad8")],
+  [602, 336, snowyFir],
+  [602, 480, dweller("ram", 76)],
+  [925, 290, snowyFir],
+  [925, 470, crystals("#3ce8d8")],
+  [1086, 380, crystals("#ffc04a")],
+];
+
+function drawCliff(g) {
+  const next = random("cliff");
+  fill(g, box(SCREEN.centre - CLIFF_HALF_WIDTH + 24, 0, 2 * CLIFF_HALF_WIDTH - 48, SCREEN.height), "#2a2460");
+  times(6, (row) =>
+    times(7 + (row % 2), (_, t) => {
+      const x = SCREEN.centre + (2 * t - 1) * (CLIFF_HALF_WIDTH - 76) + next(-10, 10);
+      drawCrag(g, x, row * 128 - 110 + next(-44, 44), next(136, 160), next);
+    }),
+  );
+  drawIcefall(g, 764, next);
+  SHELVES.forEach(([x, y, drawDweller], index) => {
+    solid(g, svg(`M${x - 50} ${y}h100l-26 30l-44 8Z`), ROCK, { shadow: true });
+    at(g, x, y - 2, drawDweller);
+    drawIcicles(g, x, y, 64, next);
+    snowCap(g, x, y + 2, 110, 16, index);
   });
 }
 
 export function drawPitch(g) {
   drawDistance(g);
   drawCliff(g);
-  snowfall(g, WHOLE_SCREEN, 110);
+  snowfall(g, WHOLE_SCREEN, 80);
 }
 
 export function drawLedge(g) {
@@ -103,6 +169,7 @@ export function drawLedge(g) {
   solid(g, shelf, ROCK, { texture: () => rock(g, LEDGE, { colour: darken(ROCK, 0.2), size: 74 }) });
   drawIcicles(g, SCREEN.centre, y + 42, width - 70, next);
   snowCap(g, SCREEN.centre, y + 28, width - 12, 46, 3);
+  times(6, (span) => drawPennants(g, [200 + span * 161, y + 52], [361 + span * 161, y + 52], 5));
 }
 
 export function drawSummit(g) {

@@ -93,7 +93,7 @@ export const ROBOT = {
 };
 
 const CAT_FUR = "#5c6078";
-export const catHead = animalHead("cat", { fur: CAT_FUR, pale: "#ffffff", iris: "#f5c20e" });
+const catHead = animalHead("cat", { fur: CAT_FUR, pale: "#ffffff", iris: "#f5c20e" });
 
 /** The cat sits on the origin, 150 high, and rolls a cog to and fro in a seamless loop over t. */
 export function playingCat(g, t) {

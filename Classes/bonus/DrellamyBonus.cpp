@@ -1,5 +1,7 @@
 #include "bonus/DrellamyBonus.h"
 
+#include <algorithm>
+
 namespace slots {
 namespace {
 
@@ -11,6 +13,7 @@ constexpr int kHeadTag = 199;
 constexpr int kLeftBarrel = 0;
 /// The band round a hive's picture in which a touch does not pick it.
 constexpr float kHiveMargin = 40;
+constexpr float kBackdropHalfWidth = 683;
 constexpr Vec2 kInsideHive{82, 132};
 
 constexpr Cue soundPush{"drellamy_bonus_change.wav"};
@@ -45,7 +48,9 @@ void DrellamyBonus::buildCharacter() {
 
 void DrellamyBonus::MedvetStade() {
     bear_->removeChildren();
-    bear_->setPosition({0.15f * midX(), 0.15f * winHeight()});
+    // On a window wider than the picture he keeps to the picture.
+    const float halfPicture = std::min(midX(), kBackdropHalfWidth * uiScale());
+    bear_->setPosition({midX() - 0.85f * halfPicture, 0.15f * winHeight()});
     bear_->setFrame("Drellamy_medved_1.png");
     bear_->add<Sprite>({.at = {293.9f, 198}, .anchor = {1, 1}, .z = 5}, "Drellamy_lapa_1.png")
         .run(forever(animate("Drellamy_lapa")));

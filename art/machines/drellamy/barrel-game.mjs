@@ -1,26 +1,6 @@
 // The super game: the bear lifts the lid ("krishka") of one of two barrels ("bochka") and dips for honey ("med").
 // His body, his head ("boshka") and his arms ("ruki") are separate sprites; the game mirrors him for the left barrel.
-import {
-  across,
-  act,
-  at,
-  darken,
-  fill,
-  GOLD_TEXT,
-  groundShadow,
-  lighten,
-  oval,
-  rays,
-  rivet,
-  solid,
-  sparkles,
-  stroke,
-  svg,
-  text,
-  THEME,
-  times,
-  tube,
-} from "../../kit/machine/index.mjs";
+import { across, act, at, box, clipped, darken, fill, GOLD_TEXT, groundShadow, lighten, oval, rays, rivet, solid, sparkles, stroke, svg, text, THEME, times, tube } from "../../kit/machine/index.mjs";
 import { drawBear } from "./bear.mjs";
 import { dipper, hexagon, runny } from "./honey.mjs";
 import { angryWasps, childSprite, parentSprite, plaqueStyle } from "./parts.mjs";
@@ -30,7 +10,7 @@ const MOUTH = [100, 218];
 const BARREL = parentSprite([284, 250], MOUTH, 1.5);
 const LID = childSprite({ place: [102, 230], size: [200, 400], origin: MOUTH });
 const BACK_WALL = childSprite({ place: MOUTH, size: [220, 520], origin: MOUTH });
-const HONEY_HEAP = childSprite({ place: [100, 220], size: [220, 180], origin: MOUTH });
+const HONEY_HEAP = childSprite({ place: [100, 220], size: [220, 420], origin: MOUTH });
 const PRIZE = [-5, -169];
 
 const BEAR_HEIGHT = 300;
@@ -118,25 +98,33 @@ function superTag(g, setting) {
   const { metal, fill: well } = plaqueStyle(setting);
   at(g, ...PRIZE, () => {
     solid(g, hexagon(0, 0, 80), metal, { depth: 3, shadow: true });
-    solid(g, hexagon(0, 0, 73), well, { depth: 0 });
+    fill(g, hexagon(0, 0, 73), well);
+    text(g, "0", 0, 0, { size: 48, fill: THEME.cream, outline: false });
     text(g, "SUPER", 0, -39, { size: 21, fill: THEME.cream });
     text(g, "× BET", 0, 39, { size: 21, fill: THEME.cream });
   });
 }
 
-const superText = (g, string) => text(g, string, ...PRIZE, { size: 52, fill: GOLD_TEXT });
+/** The tag itself reads 0, for the wasp. The lid and the honey each cover that up, and the game may mirror the honey. */
+function coverZero(g, setting) {
+  at(g, 0, PRIZE[1], () => clipped(g, box(-30, -25, 60, 50), () => fill(g, hexagon(0, 0, 73), plaqueStyle(setting).fill)));
+}
 
 function declareBarrel(art, setting) {
   BARREL.frame(art, "Drellamy_bonus_bochka.png", (g) => drawStaves(g, setting));
   LID.frame(art, "Drellamy_bonus_bochka_krishka.png", (g) => {
     drawLid(g, setting);
-    superText(g, "?");
+    coverZero(g, setting);
+    text(g, "?", ...PRIZE, { size: 52, fill: GOLD_TEXT });
   });
   BACK_WALL.frame(art, "Drellamy_bonus_bochka_stenka.png", (g) => {
     drawBackWall(g, setting);
     superTag(g, setting);
   });
-  HONEY_HEAP.frame(art, "Drellamy_bonus_bochka_med.png", drawHoneyHeap);
+  HONEY_HEAP.frame(art, "Drellamy_bonus_bochka_med.png", (g) => {
+ drawHoneyHeap(g);
+ coverZero(g, setting);
+});
 }
 
 function declareBear(art, { bear }) {

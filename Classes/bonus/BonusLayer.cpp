@@ -98,7 +98,13 @@ Label& BonusLayer::addNumber(const Placement& placement, Coins number) {
     return addContent<Label>(placement, number.text(), font::kText);
 }
 
+void BonusLayer::hideCabinet() {
+    constexpr int kBehindEverything = -100;
+    add<ColorLayer>({.z = kBehindEverything}, color::kBlack, 255);
+}
+
 Sprite& BonusLayer::addBackground(std::string_view frame, int z) {
+    hideCabinet();
     return add<Sprite>({.at = {midX(), 0}, .anchor = {0.5f, 0}, .scale = uiScale(), .z = z}, frame);
 }
 

@@ -65,6 +65,8 @@ protected:
     }
     /// A number in plain type, as such content.
     Label& addNumber(const Placement& placement, Coins number);
+    /// Hides the cabinet, whose bottom panel would show beside the picture on a wide window.
+    void hideCabinet();
     /// A picture that stands on the middle of the bottom edge for as long as the cabinet lives.
     Sprite& addBackground(std::string_view frame, int z);
 

@@ -36,6 +36,7 @@ constexpr Cue soundFail{"spindrel_bonus_fail.wav"};
 } // namespace
 
 SpindrelBonus::SpindrelBonus() {
+    hideCabinet();
     for (int rope = 0; rope < kRopeCount; ++rope) {
         const float across = ropeAcross(rope);
         ropes_[rope].arrow =

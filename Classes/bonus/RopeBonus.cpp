@@ -10,6 +10,10 @@ constexpr int kBackgroundZ = -20;
 /// The segments take the tags after this one, from the bottom up.
 constexpr int kRopeEndTag = 100;
 
+// In window heights.
+constexpr float kFirstRope = -0.4f;
+constexpr float kElbowRoom = 0.15f;
+
 // In design units from the point where a rope hangs.
 constexpr float kLowestSegment = 522;
 constexpr float kRopeLength = 582;
@@ -29,7 +33,7 @@ RopeBonus::RopeBonus(const Dress& dress) : PickBonus({.lifeItem = true}), dress_
 
 void RopeBonus::buildObjects() {
     for (int index = 0; index < kRopes; ++index) {
-        auto& rope = offer(addContent<Node>({.at = fromMiddle(-0.4f + 0.2f * index, 1), .z = kObjectZ}));
+        auto& rope = offer(addContent<Node>({.at = fromMiddle(kFirstRope + 0.2f * index, 1), .z = kObjectZ}));
         for (int segment = 0; segment < kRopeSegments; ++segment) {
             const float height = segment * dress_.segmentHeight - kLowestSegment;
             rope.add<Sprite>({.at = {0, height}, .z = 1, .tag = kRopeEndTag + 1 + segment}, dress_.ropeSegment);
@@ -48,7 +52,9 @@ bool RopeBonus::covers(int index, Vec2 point) const {
 }
 
 void RopeBonus::addMonkey(float height, std::string_view hatFrame) {
-    monkey_ = addContent({.at = {0.3f * midX(), height}, .z = kMonkeyZ}, dress_.restingMonkey);
+    // It waits beside the first rope in a window of any width, clear of the rope's end and of the picture's edge.
+    monkey_ =
+        addContent({.at = {fromMiddle(kFirstRope - kElbowRoom, 0).x, height}, .z = kMonkeyZ}, dress_.restingMonkey);
     hat_ =
         monkey_->add<Sprite>({.at = monkey_->pointAt(0, 1), .anchor = {0, 1}, .z = 5, .visible = extraLife}, hatFrame);
 }

@@ -133,7 +133,7 @@ PerMachine<RiskTableStyle> makeStyles() {
          .messageAt = {0.5f, 0.241f},
          .figures = {{"gorvath_gorvath_1.png", {0.298f, 0.258f}, 1, {}, role::kCharacter},
                      {"gorvath_bonus2_mortir_0.png", {0.632f, 0.292f}, 2}},
-         .offer = {kOneLine, 0.7f}, .results = bubbles({0.365f, 0.225f}), .reactions = {.win = cheer}},
+         .offer = {kOneLine, 0.7f}, .results = bubbles({0.295f, 0.225f}), .reactions = {.win = cheer}},
         // 12
         {.layout = {{-0.3865f, 0.66f}, 0.48f}, .pointer = "Caldrovi_DUBLE_PISK.png",
          .messageAt = {0.701f, 0.111f}, .stepNumber = Caption{{0.552f, 0.84f}, kGrey, 0.8f},
@@ -170,7 +170,7 @@ PerMachine<RiskTableStyle> makeStyles() {
          .offer = {kOneLine, 0.7f}, .results = kColouredWords},
         // 17: a low table, as on 15.
         {.layout = {.dealerCard = {-0.39f, 0.63f}, .pointerY = 0.452f, .tableY = 0.59f},
-         .pointer = "Tavvish_DUBLE_Rick.png", .messageAt = {0.605f, -0.3f},
+         .pointer = "Tavvish_DUBLE_Rick.png", .messageAt = {0.607f, -0.25f},
          .figures = {{"Tavvish_DUBLE_Dealer.png", {0.24f, 0.32f}}},
          .offer = {kOneLine, 0.7f}, .results = kColouredWords},
     }};

@@ -14,6 +14,7 @@ import {
   planks,
   plaque,
   polygon,
+  ribbon,
   rim,
   SCREEN,
   screenPoint,
@@ -110,9 +111,10 @@ function declareArrow(sheet) {
 
 export default function (art) {
   const sheet = art.bonus;
-  backdrop(art, sheet, "gorvath_bonus_fon.jpg", placed(screenPoint(0, 0.41), [0.5, 0.45], SCREEN.width, 824), (g) =>
-    clipped(g, box(...VISIBLE), deckFromAbove),
-  );
+  backdrop(art, sheet, "gorvath_bonus_fon.jpg", placed(screenPoint(0, 0.41), [0.5, 0.45], SCREEN.width, 824), (g) => {
+    clipped(g, box(...VISIBLE), deckFromAbove);
+    ribbon(g, ...around(SCREEN.centre, 700, 320, 70), { label: "PICK A DIE!" });
+  });
   backdrop(art, sheet, "gorvath_bonus_luke.png", around(...HATCH, 610, 524), hatchAndCourse);
   declareDice(sheet);
   declareTally(sheet);

@@ -33,7 +33,7 @@ const CRYSTAL_CENTRE = [CRYSTAL.width / 2 + SIZE / 20, CRYSTAL.height / 2 + SIZE
 function declareBarrels(sheet) {
   const prefix = "gorvath_bonus_barell_";
   const frame = (suffix, draw) => {
-    sheet.frame(`${prefix}${suffix}.png`, SIZE, SIZE, (g) => at(g, SIZE / 2, SIZE / 2, draw), { density: 1.5 });
+    sheet.frame(`${prefix}${suffix}.png`, SIZE, SIZE, (g) => at(g, SIZE / 2, SIZE / 2, draw), { density: 1.4 });
     return suffix;
   };
   for (const [number, open] of [

@@ -49,7 +49,7 @@ import { cannonball, cutlass, mirrored, muzzleFlash } from "./cast.mjs";
 import { treasureMap } from "./treasure.mjs";
 
 const OAK = "#c4843c";
-export const BARREL_RADIUS = 50;
+const BARREL_RADIUS = 50;
 export const HATCH = screenPoint(0, 0.5);
 export const DICE_PLACES = [screenPoint(-0.078, 0.49), screenPoint(0.085, 0.49)];
 export const CANNON_AIM = 29;
@@ -202,14 +202,14 @@ function litter(g) {
     fill(g, circle(x, y, 14), "#000", { shadow: true });
     cannonball(g, x, y, 14);
   }
-  shadowed(896, 690, 14, treasureMap);
-  shadowed(720, 716, -100, cutlass);
+  shadowed(926, 690, 14, treasureMap);
+  shadowed(560, 96, -100, cutlass);
   emoji(g, "crab", 256, 690, 62, { rotate: 24, shadow: true, outline: "#2a1410", outlineWidth: 1 });
   for (const [x, y] of [
-    [780, 700],
-    [802, 726],
-    [818, 694],
-    [968, 716],
+    [846, 660],
+    [858, 738],
+    [1002, 690],
+    [996, 726],
     [862, 122],
     [886, 104],
   ])

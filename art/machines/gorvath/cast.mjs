@@ -60,7 +60,7 @@ export function skull(g, x, y, radius, { jaw = 0, eyes, crossbones, rotate } = {
   });
 }
 
-export function tricorn(g) {
+function tricorn(g) {
   solid(g, svg("M16-58Q40-84 72-68Q60-67 63-59Q50-61 49-52Q38-56 32-46Z"), "#f4f0ff", { depth: 3 });
   const brim = svg("M-64-24Q-58-50-38-46Q-26-74 0-74Q26-74 38-46Q58-50 64-24Q30-30 0-22Q-30-30-64-24Z");
   solid(g, brim, FELT, { texture: () => stroke(g, brim, GOLD, 8), depth: 4 });

@@ -21,11 +21,11 @@ import { hauntedChest, treasureChest } from "./treasure.mjs";
 const PREFIX = "gorvath_bonus2_chest_";
 /** The closed chest's frame is its hit area; the frames of its opening are wider, about the same centre. */
 const CLOSED = { width: 124, height: 150, density: 1.5 };
-const OPENING = { ...CLOSED, width: 144, frames: 11, delay: 0.11 };
+const OPENING = { ...CLOSED, width: 144, frames: 10, delay: 0.12 };
 // From the frame's centre. The game's arrow and smoke are a little to the right of it, and so is the prize's label.
-const FOOT = [12, 72];
+const FOOT = [8, 68];
 const PRIZE_TAG = [-20, -38, 88, 36];
-const WIDTH = 98;
+const WIDTH = 104;
 
 /** Stands a chest in the light and rattles it while t is small; draw(g) draws it on the origin. */
 function onDeck(g, t, draw) {
@@ -39,7 +39,7 @@ function onDeck(g, t, draw) {
 function drawWin(g, t) {
   const open = phase(t, 0.35, 0.8);
   onDeck(g, t, (layer) => treasureChest(layer, 0, -2, WIDTH, open));
-  if (open === 1) sparkles(g, [-26, -4, 76, 34], { count: 4, size: 10, t });
+  if (open === 1) sparkles(g, [-30, -8, 76, 34], { count: 4, size: 10, t });
   if (t < 1) return;
   plaque(g, ...PRIZE_TAG, { fill: LOOK.well, radius: 15, thickness: 3 });
   text(g, "x", PRIZE_TAG[0] + 20, PRIZE_TAG[1] + 17, { size: 26, fill: GOLD_TEXT });

@@ -15,7 +15,9 @@ import {
   floor,
   glow,
   GOLD,
+  grain,
   groundShadow,
+  innerShadow,
   lerp,
   oval,
   planks,
@@ -183,7 +185,17 @@ function bulwark(g) {
   floor(g, [0, DECK, SCREEN.width, 80], { colour: "#c08448", size: 54 });
 }
 
-function cargo(g) {
+/** A band of dark paint along the bulwark, between two gilt mouldings. */
+export function paintedBand(g) {
+  const [top, height] = [RAIL + 50, DECK - RAIL - 50];
+  const band = [-10, top, SCREEN.width + 20, height];
+  fill(g, box(...band), ["#071826", "#12344a", "#0c2638"]);
+  grain(g, band, "#12344a");
+  innerShadow(g, box(...band), "#000000c0", 8, 0, 4);
+  for (const level of [top - 3, DECK - 1]) solid(g, box(-10, level, band[2], 5), GOLD, { shadow: true, depth: 0 });
+}
+
+export function cargo(g) {
   groundShadow(g, 110, 640, 130);
   barrel(g, 58, 632, 132);
   barrel(g, 150, 644, 108, { colour: "#96582a" });
@@ -203,7 +215,6 @@ function deck(g) {
   furledSail(g);
   lantern(g, 1236, 204, 1.15);
   bulwark(g);
-  cargo(g);
   vignette(g, CABINET_AREA, 0.4);
 }
 

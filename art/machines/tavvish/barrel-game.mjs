@@ -1,5 +1,6 @@
 // The bonus game: its backdrop ("fon"), the devil ("chert"), the barrels ("bochka") and what comes out of them.
 import {
+  around,
   at,
   backdrop,
   ease,
@@ -7,6 +8,7 @@ import {
   oval,
   phase,
   puff,
+  ribbon,
   SCREEN,
   solid,
   svg,
@@ -56,6 +58,7 @@ export default function (art) {
     const foot = [SCREEN.centre, SCREEN.height];
     storeRoom(g);
     at(g, ...foot, { scale: 1 / 1.009 }, () => at(g, -foot[0], -foot[1], storeRoom));
+    ribbon(g, ...around(SCREEN.centre, 696, 360, 70), { label: "PICK A BARREL!" });
   });
   // He keeps to the top of his frame, so that he hovers clear of the barrels.
   sheet.frame("Tavvish_bonus_Demon_chert.png", 220, 290, (g) =>

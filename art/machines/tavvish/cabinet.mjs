@@ -1,5 +1,5 @@
 // The cabinet, and the risk table that covers its reels.
-import { cabinet, groundShadow, hump, riskTable, times } from "../../kit/machine/index.mjs";
+import { box, cabinet, cabinetLayout, fill, groundShadow, hump, riskTable, times } from "../../kit/machine/index.mjs";
 import { hopGarland, LOOK } from "./cellar.mjs";
 import { stewPan, tankard } from "./wares.mjs";
 
@@ -17,6 +17,11 @@ function drawRefreshments(g, { board: [x, y, width, height] }) {
 }
 
 export default function (art) {
+  const riskForeground = (g, layout) => {
+    drawRefreshments(g, layout);
+    // The table's top edge runs across the cabinet's bet plaques, which show through these notches.
+    for (const bet of cabinetLayout(art.number).bets) fill(g, box(...bet, 9), "#000", { blend: "destination-out" });
+  };
   cabinet(art, LOOK);
-  riskTable(art, { ...LOOK, frame: { ...LOOK.frame, decorate: undefined }, riskForeground: drawRefreshments });
+  riskTable(art, { ...LOOK, frame: { ...LOOK.frame, decorate: undefined }, riskForeground });
 }

@@ -18,7 +18,7 @@ function declareAlik(art) {
     groundShadow(g, 84, 133, 52);
     seatedAlik(g, 84, 135, 122, poses[number - 1]);
   };
-  art.cabinet.frames("Tavvish_anim_alik_", poses.length, 170, 140, drawAlik, { density: 2.5 });
+  art.cabinet.frames("Tavvish_anim_alik_", poses.length, 170, 140, drawAlik, { density: 2.4 });
 
   const sway = range(1, SWAYING_FRAMES);
   const lift = range(SWAYING_FRAMES + 1, SWAYING_FRAMES + DRINKING_FRAMES);

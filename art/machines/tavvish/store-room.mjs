@@ -39,7 +39,7 @@ import { bottle, caskHead, crateOfBottles, stewPan, tankard } from "./wares.mjs"
 
 /** The barrels stand on the bench at these points. */
 export const BARREL_PLACES = times(5, (index) => screenPoint(-0.35 + 0.15 * index, 0.35));
-export const BARREL_HEIGHT = 126;
+const BARREL_HEIGHT = 126;
 const FLOOR_LINE = 548;
 const FIGURE_ROWS = [0.761, 0.69, 0.623];
 

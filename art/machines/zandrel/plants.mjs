@@ -49,7 +49,7 @@ export function frond(g, x, y, length, degrees, colour) {
 }
 
 /** A glossy, veined leaf on a short stalk. */
-export function broadLeaf(g, x, y, length, degrees, colour) {
+function broadLeaf(g, x, y, length, degrees, colour) {
   const blade = svg("M0-14C-30-18-34-62 0-100C34-62 30-18 0-14Z");
   at(g, x, y, { rotate: degrees, scale: length / 100, flip: degrees < 0 }, () => {
     stroke(g, blade, alpha(darken(colour, 0.65), 0.9), 1.8);

@@ -1,5 +1,18 @@
 // The cabinet and the risk table.
-import { at, cabinet, coin, emoji, gem, groundShadow, hump, lerp, riskTable, times } from "../../kit/machine/index.mjs";
+import {
+  at,
+  cabinet,
+  coin,
+  emoji,
+  gem,
+  GOLD,
+  groundShadow,
+  hump,
+  lerp,
+  plaque,
+  riskTable,
+  times,
+} from "../../kit/machine/index.mjs";
 import { glowingMushrooms, LOOK } from "./temple.mjs";
 
 /** Offerings on the paving in front of the reels. */
@@ -14,7 +27,15 @@ function offerings(g) {
   glowingMushrooms(g, 356, 646, 36, "#f050d0");
 }
 
+/** Higher than the usual plaque, for the hints' large symbols, and so long that the monkey hides no end of it. */
+const MESSAGE_TABLET = [378, 509, 610, 66];
+
+function drawForecourt(g) {
+  plaque(g, ...MESSAGE_TABLET, { metal: GOLD, fill: LOOK.well, radius: 12, thickness: 4, shadow: true });
+  offerings(g);
+}
+
 export default function (art) {
-  cabinet(art, { ...LOOK, foreground: offerings });
+  cabinet(art, { ...LOOK, foreground: drawForecourt });
   riskTable(art, { ...LOOK, riskForeground: (g) => at(g, 0, -24, offerings) });
 }

@@ -44,7 +44,7 @@ export const GLIMMER = "#50fff0";
 const NIGHT = ["#0c0838", "#2c1c78", "#7a3ca8", "#d070b0"];
 
 /** A band of square spirals that fills an area. */
-export function meander(g, [x, y, width, height], colour) {
+function meander(g, [x, y, width, height], colour) {
   const count = Math.round(width / height / 1.2);
   times(count, (index) =>
     at(g, x + (index * width) / count, y, { scale: [width / count / 12, height / 10] }, () =>

@@ -1,6 +1,28 @@
 // The super game: the bear lifts the lid ("krishka") of one of two barrels ("bochka") and dips for honey ("med").
 // His body, his head ("boshka") and his arms ("ruki") are separate sprites; the game mirrors him for the left barrel.
-import { across, act, at, box, clipped, darken, fill, GOLD_TEXT, groundShadow, lighten, oval, rays, rivet, solid, sparkles, stroke, svg, text, THEME, times, tube } from "../../kit/machine/index.mjs";
+import {
+  across,
+  act,
+  at,
+  box,
+  clipped,
+  darken,
+  fill,
+  GOLD_TEXT,
+  groundShadow,
+  lighten,
+  oval,
+  rays,
+  rivet,
+  solid,
+  sparkles,
+  stroke,
+  svg,
+  text,
+  THEME,
+  times,
+  tube,
+} from "../../kit/machine/index.mjs";
 import { drawBear } from "./bear.mjs";
 import { dipper, hexagon, runny } from "./honey.mjs";
 import { angryWasps, childSprite, parentSprite, plaqueStyle } from "./parts.mjs";
@@ -107,7 +129,9 @@ function superTag(g, setting) {
 
 /** The tag itself reads 0, for the wasp. The lid and the honey each cover that up, and the game may mirror the honey. */
 function coverZero(g, setting) {
-  at(g, 0, PRIZE[1], () => clipped(g, box(-30, -25, 60, 50), () => fill(g, hexagon(0, 0, 73), plaqueStyle(setting).fill)));
+  at(g, 0, PRIZE[1], () =>
+    clipped(g, box(-30, -25, 60, 50), () => fill(g, hexagon(0, 0, 73), plaqueStyle(setting).fill)),
+  );
 }
 
 function declareBarrel(art, setting) {
@@ -122,9 +146,9 @@ function declareBarrel(art, setting) {
     superTag(g, setting);
   });
   HONEY_HEAP.frame(art, "Drellamy_bonus_bochka_med.png", (g) => {
- drawHoneyHeap(g);
- coverZero(g, setting);
-});
+    drawHoneyHeap(g);
+    coverZero(g, setting);
+  });
 }
 
 function declareBear(art, { bear }) {

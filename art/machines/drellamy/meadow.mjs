@@ -83,7 +83,9 @@ function countryside(g, lawn, millX) {
 
 function oak(g, x, y) {
   greatTrunk(g, x, y, BARK);
-  hollow(g, x - 4, y - 290, BARK, () => emoji(g, "chipmunk", 0, -8, 52, { anchor: [0.5, 1], outline: "#3a1a12", outlineWidth: 1 }));
+  hollow(g, x - 4, y - 290, BARK, () =>
+    emoji(g, "chipmunk", 0, -8, 52, { anchor: [0.5, 1], outline: "#3a1a12", outlineWidth: 1 }),
+  );
   [
     [236, 62, 110, 60],
     [-50, 96, 120, 96],

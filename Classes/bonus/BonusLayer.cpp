@@ -6,6 +6,7 @@
 #include "foundation/Depth.h"
 #include "foundation/ParseManagerPlus.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace slots {

@@ -43,9 +43,9 @@ Action waiting() {
 }
 
 Action catIdling() {
-    std::vector<Action> steps;
-    for (int step = 0; step < 10; ++step)
-        steps.push_back(sequence(animate("mopple_bonus_cat_" + std::to_string(randomBelow(3) + 1)), delay(5)));
+    std::vector<Action> steps(10);
+    for (Action& step : steps)
+        step = sequence(animate("mopple_bonus_cat_" + std::to_string(randomBelow(3) + 1)), delay(5));
     return forever(sequence(std::move(steps)));
 }
 
@@ -72,7 +72,6 @@ void MoppleBonus::buildCharacter() {
 void MoppleBonus::showPick(Outcome outcome) {
     grandmother_->stopActions();
     grandmother_->setPosition({chosen().position().x, 0.08f * winHeight()});
-    run(sequence(delay(0.3f), soundChange()));
     if (outcome == Outcome::Won)
         animMoppleGem();
     else
@@ -82,7 +81,8 @@ void MoppleBonus::showPick(Outcome outcome) {
 void MoppleBonus::animMoppleGem() {
     const Dish& dish = kDishes[randomBelow(kDishes.size())];
     chosen().add<Sprite>({.at = dish.place, .anchor = {0, 0}, .z = 1}, dish.frame);
-    chosen().childWithTag(kDoorTag)->run(sequence(delay(0.3f), soundWin(), animate("mopple_bonus_pech")));
+    chosen().childWithTag(kDoorTag)->run(
+        sequence(delay(0.3f), soundChange(), soundWin(), animate("mopple_bonus_pech")));
     grandmother_->run(sequence(animate("mopple_bonus2_babka"), call([this] { animCreateLabel(); }),
                                call([this] { MoppleStade(); }), delay(3), endStade()));
 }
@@ -91,7 +91,7 @@ void MoppleBonus::animMoppleLose() {
     auto& smoke = chosen().add<Sprite>({.at = {5, 39}, .anchor = {0, 0}, .z = 1}, "mopple_bonus_smoke_1.png");
     smoke.run(sequence(delay(0.3f), animSmoke()));
     chosen().childWithTag(kDoorTag)->run(
-        sequence(delay(0.3f), animate("mopple_bonus_pech"), soundLose(), delay(5), endStade()));
+        sequence(delay(0.3f), soundChange(), animate("mopple_bonus_pech"), soundLose(), delay(5), endStade()));
     grandmother_->run(sequence(animate("mopple_bonus2_babka"), babSprite()));
 }
 

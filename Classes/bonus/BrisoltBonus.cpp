@@ -53,13 +53,13 @@ void BrisoltBonus::buildObjects() {
     for (int index = 0; index < kFins; ++index) {
         const float across = 0.15f + 0.17f * index;
         auto& fin = offer(
-            addContent({.at = onScreen(across, 0.55f), .anchor = {0.5f, 0}, .z = 5}, "Brisolt_bonus_plavnik.png"));
+            addContent({.at = onBackdrop(across, 0.55f), .anchor = {0.5f, 0}, .z = 5}, "Brisolt_bonus_plavnik.png"));
         fin.add<Sprite>({.at = fin.pointAt(0.5f, 0), .anchor = {0.5f, -0.2f}, .z = 5}, "Brisolt_bonus_volni_1.png")
             .run(forever(animate("Brisolt_bonus_volni")));
         fin.run(swimming(fin.position()));
         fin.run(turning());
         arrows_.emplace_back(
-            addContent({.at = onScreen(across, 0.45f), .anchor = {0.5f, 0}, .z = 5}, "Brisolt_bonus_strelka.png"));
+            addContent({.at = onBackdrop(across, 0.45f), .anchor = {0.5f, 0}, .z = 5}, "Brisolt_bonus_strelka.png"));
     }
 }
 

@@ -41,7 +41,7 @@ Action cut() {
 }
 
 Vec2 waitingPlace() {
-    return {0.15f * midX(), 0.15f * winHeight()};
+    return onBackdrop(0.075f, 0.15f);
 }
 
 } // namespace
@@ -59,7 +59,7 @@ void CaldroviBonus::buildObjects() {
     }
     addContent({.at = fromMiddle(0, 0.65f), .anchor = {0.5f, 0}, .z = 2}, "Caldrovi_bonus_Ahtung.png");
     for (const float across : {0.3f, 0.7f})
-        addContent({.at = onScreen(across, 0.65f), .anchor = {0.5f, 0}, .z = 1}, "Caldrovi_bonus_svetilnik.png");
+        addContent({.at = onBackdrop(across, 0.65f), .anchor = {0.5f, 0}, .z = 1}, "Caldrovi_bonus_svetilnik.png");
 }
 
 void CaldroviBonus::buildCharacter() {

@@ -1,11 +1,19 @@
 #include "bonus/Stagecraft.h"
 
+#include <algorithm>
+
 namespace slots {
 namespace {
 
 constexpr int kArrowTag = 1;
 
 } // namespace
+
+Vec2 onBackdrop(float across, float up) {
+    constexpr float kBackdropWidth = 1366;
+    const float margin = std::max(0.0f, (winWidth() - kBackdropWidth * uiScale()) / 2);
+    return {margin + across * (winWidth() - 2 * margin), up * winHeight()};
+}
 
 Action turnAround() {
     return change([](Node& node) { node.setScaleX(-node.scale().x); });

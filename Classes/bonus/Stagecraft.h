@@ -16,6 +16,8 @@ struct Cue {
 [[nodiscard]] inline Vec2 fromMiddle(Vec2 place) {
     return fromMiddle(place.x, place.y);
 }
+/// The point at these fractions of the part of the window that the backdrop fills, which on a wide window is not all.
+[[nodiscard]] Vec2 onBackdrop(float across, float up);
 [[nodiscard]] inline Vec2 upBy(float windowHeights) {
     return {0, windowHeights * winHeight()};
 }

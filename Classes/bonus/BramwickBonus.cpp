@@ -20,6 +20,7 @@ constexpr Cue soundLose{"bramwick_krishka_fail.wav"};
 } // namespace
 
 BramwickBonus::BramwickBonus() : PickBonus({}) {
+    hideCabinet();
     add<Sprite>({.at = fromMiddle(0, 0.577f), .scale = sceneryScale(), .z = -20}, "Bramwick_bonus_fon_1.png");
     auto& boiler = add<Sprite>({.at = onScreen(1 / 1.995f, 0.569f), .scale = sceneryScale(), .z = -19},
                                "Bramwick_bonus_fon_2.png");

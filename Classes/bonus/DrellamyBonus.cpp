@@ -1,7 +1,5 @@
 #include "bonus/DrellamyBonus.h"
 
-#include <algorithm>
-
 namespace slots {
 namespace {
 
@@ -13,7 +11,6 @@ constexpr int kHeadTag = 199;
 constexpr int kLeftBarrel = 0;
 /// The band round a hive's picture in which a touch does not pick it.
 constexpr float kHiveMargin = 40;
-constexpr float kBackdropHalfWidth = 683;
 constexpr Vec2 kInsideHive{82, 132};
 
 constexpr Cue soundPush{"drellamy_bonus_change.wav"};
@@ -48,9 +45,7 @@ void DrellamyBonus::buildCharacter() {
 
 void DrellamyBonus::MedvetStade() {
     bear_->removeChildren();
-    // On a window wider than the picture he keeps to the picture.
-    const float halfPicture = std::min(midX(), kBackdropHalfWidth * uiScale());
-    bear_->setPosition({midX() - 0.85f * halfPicture, 0.15f * winHeight()});
+    bear_->setPosition(onBackdrop(0.075f, 0.15f));
     bear_->setFrame("Drellamy_medved_1.png");
     bear_->add<Sprite>({.at = {293.9f, 198}, .anchor = {1, 1}, .z = 5}, "Drellamy_lapa_1.png")
         .run(forever(animate("Drellamy_lapa")));

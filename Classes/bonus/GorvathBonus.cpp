@@ -60,6 +60,7 @@ Action markerCircling() {
 } // namespace
 
 GorvathBonus::GorvathBonus() {
+    hideCabinet();
     add<Sprite>({.at = fromMiddle(0, 0.41f), .anchor = {0.5f, 0.45f}, .scale = uiScale(), .z = -20},
                 "gorvath_bonus_fon.jpg");
     add<Sprite>({.at = fromMiddle(0, 0.5f), .scale = uiScale(), .z = -19}, "gorvath_bonus_luke.png");

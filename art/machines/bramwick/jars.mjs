@@ -70,14 +70,8 @@ export default function (art) {
   declare("Double_rubashka", closedJar);
   declare("Double_joker", jokerJar);
   for (const [name, suit] of Object.entries(SUITS)) declare(name, (g) => openJar(g, ...suit));
-  art.cabinet.frames("Double_", RANKS, 72, 60, (g, _, number) =>
-    text(g, String(number), 36, 30, {
-      size: 50,
-      width: 58,
-      fill: "#ffffff",
-      outline: "#101010",
-      outlineWidth: 1.4,
-      depth: 0,
-    }),
-  );
+  // A thicker outline would swallow the numbers that are tinted blue.
+  const lettering = { size: 50, width: 58, fill: "#ffffff", outline: "#101010", outlineWidth: 1.4, depth: 0 };
+  const drawRank = (g, _, number) => text(g, String(number), 36, 30, lettering);
+  art.cabinet.frames("Double_", RANKS, 72, 60, drawRank, { density: 1.5 });
 }

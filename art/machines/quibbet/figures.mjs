@@ -95,7 +95,7 @@ export default function (art) {
   aside("quibbet_umbrella.png", 110, 76, (g) => at(g, 26, 52, { rotate: 66, scale: 0.8 }, () => umbrella(g, 0.16)));
   aside("quibbet_clouds_2.png", 60, 68, (g) => puff(g, 30, 40, 26, { colour: "#e4dcf0" }));
   for (const [number, draw] of Object.entries(MOUSE_FRAMES))
-    aside(`quibbet_mouse_${number}.png`, 130, 72, draw, { density: 1.5 });
+    aside(`quibbet_mouse_${number}.png`, 130, 72, draw, { density: 1.35 });
 
   for (const corner of TORCHES) stageOnCabinet(art, "quibbet_anim_fire_1.png", ...corner);
   stageOnCabinet(art, "quibbet_anim_1.png", 0.184, 0.379);

@@ -92,7 +92,7 @@ void createStranica1(PayTablePage& page, const KorobkaSettings& definition, cons
     for (int code = top; code >= 1; --code)
         addCell(top - code, code, code - 1);
     const Rect wild = addCell(top, symbol::kWild, top).box();
-    page.addPicture("Pay_Table_wild.png", {wild.x - 6, wild.top() - 30, 72, 34});
+    page.addPicture("Pay_Table_wild.png", {wild.x - 8, wild.top() - 32, 40, 40});
 
     const char* rule =
         top >= kManySymbols

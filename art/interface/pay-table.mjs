@@ -12,6 +12,7 @@ import {
   gem,
   glow,
   GOLD,
+  goldStar,
   innerShadow,
   lighten,
   panel,
@@ -110,9 +111,8 @@ export default function (art) {
 
   sheet.frame("Pay_Table_Green.png", 142, 142, symbolFrame(THEME.green));
   sheet.frame("Pay_Table_red.png", 142, 142, symbolFrame("#c22a4a"));
-  sheet.frame("Pay_Table_wild.png", 72, 32, (g, width, height) =>
-    button(g, 0, 0, width, height, { colour: THEME.orange, label: "WILD", size: 19 }),
-  );
+  // A star, since the wilds' own pictures carry the word.
+  sheet.frame("Pay_Table_wild.png", 40, 40, (g) => goldStar(g, 20, 21, 18, { shadow: true }));
   sheet.frame("Pay_Table_strelka.png", 22, 18, arrow(GOLD));
   sheet.frame("Pay_Table_Arrow.png", 52, 42, arrow(THEME.green));
   sheet.frame("Pay_Table_Arrow_1.png", 52, 42, arrow(GOLD));

@@ -36,6 +36,16 @@ bool isDamagedWav(const std::string& path) {
     return !loaded || format.freq < kLeastSampleRate;
 }
 
+/// The file is closed here, because the mixer leaves it open when it cannot decode it.
+Mix_Chunk* loadEffect(const char* path) {
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (!file)
+        return nullptr;
+    Mix_Chunk* effect = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
+    return effect;
+}
+
 /// Sounds by path. One that cannot be read is held as null.
 template <typename Sound, Sound* (*load)(const char*)>
 class Library {
@@ -131,7 +141,7 @@ private:
     }
 
     Device device_;
-    Library<Mix_Chunk, Mix_LoadWAV> effects_;
+    Library<Mix_Chunk, loadEffect> effects_;
     Library<Mix_Music, Mix_LoadMUS> music_;
     int volume_ = MIX_MAX_VOLUME;
 };

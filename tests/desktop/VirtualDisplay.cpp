@@ -1,6 +1,6 @@
 #include "VirtualDisplay.h"
 
-#include <regex>
+#include <sstream>
 
 namespace desktop {
 namespace {
@@ -16,6 +16,16 @@ std::size_t headerField(std::string_view dump, std::size_t index) {
     return value;
 }
 
+/// The first whole line that is a number; empty if there is none.
+std::string lineOfDigits(const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line) && !lines.eof();) {
+        if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+            return line;
+    }
+    return "";
+}
+
 std::string outputOf(const std::vector<std::string>& command) {
     Process process(command);
     if (process.finish() != 0)
@@ -29,12 +39,10 @@ VirtualDisplay::VirtualDisplay(engine::ImageSize size)
     : size_(size), server_({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0",
                             std::to_string(size.width) + "x" + std::to_string(size.height) + "x24"}) {
     // The server picks a free number, and prints it once it is ready.
-    const std::regex numberLine(R"((?:^|\n)(\d+)\n)");
-    std::string output;
-    std::smatch number;
-    if (!eventually([&] { return std::regex_search(output = server_.output(), number, numberLine); }))
-        throw std::runtime_error("Xvfb did not start: " + output);
-    ::setenv("DISPLAY", (":" + number.str(1)).c_str(), 1);
+    std::string number;
+    if (!eventually([&] { return !(number = lineOfDigits(server_.output())).empty(); }))
+        throw std::runtime_error("Xvfb did not start: " + server_.output());
+    ::setenv("DISPLAY", (":" + number).c_str(), 1);
 }
 
 void VirtualDisplay::drive(std::vector<std::string> arguments) const {

@@ -1,5 +1,5 @@
-// The machine's scene, with a clear window in which the reels show. It leaves out the middle of that window: blending
-// a quarter of the screen for nothing is dear where there is no graphics processor.
+// The machine's scene, with a clear window in which the reels show. It leaves out the middle of that window and what
+// the top panel hides: blending a third of the screen for nothing is dear where there is no graphics processor.
 #pragma once
 
 #include "foundation/Prelude.h"

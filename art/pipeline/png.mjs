@@ -3,7 +3,8 @@ import zlib from "node:zlib";
 
 const SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 const RGBA_8_BIT = [8, 6, 0, 0, 0];
-const PAETH_FILTER = 4;
+/** Each byte is stored as its difference from the one above: of all the filters, this is the quickest to undo. */
+const UP_FILTER = 2;
 /** Colours (never alpha) are stored to within two levels in 255, which makes the files far smaller. */
 const COLOUR_STEP = 5;
 
@@ -21,14 +22,6 @@ function chunk(type, body) {
   return bytes;
 }
 
-function paeth(left, up, corner) {
-  const toLeft = Math.abs(up - corner);
-  const toUp = Math.abs(left - corner);
-  const toCorner = Math.abs(left + up - 2 * corner);
-  if (toLeft <= toUp && toLeft <= toCorner) return left;
-  return toUp <= toCorner ? up : corner;
-}
-
 function roundedTowards(predicted, value) {
   const rounded = predicted + Math.round((value - predicted) / COLOUR_STEP) * COLOUR_STEP;
   return rounded < 0 || rounded > 255 ? value : rounded;
@@ -39,12 +32,9 @@ export function encodePng({ width, height, pixels: exact }) {
   const stride = width * 4;
   const rows = Buffer.alloc((stride + 1) * height);
   for (let y = 0, from = 0, to = 0; y < height; y++) {
-    rows[to++] = PAETH_FILTER;
+    rows[to++] = UP_FILTER;
     for (let x = 0; x < stride; x++, from++) {
-      const left = x >= 4 ? pixels[from - 4] : 0;
-      const up = y > 0 ? pixels[from - stride] : 0;
-      const corner = x >= 4 && y > 0 ? pixels[from - stride - 4] : 0;
-      const predicted = paeth(left, up, corner);
+      const predicted = y > 0 ? pixels[from - stride] : 0;
       if (x % 4 < 3) pixels[from] = roundedTowards(predicted, pixels[from]);
       rows[to++] = pixels[from] - predicted;
     }

@@ -68,7 +68,7 @@ function timeBonus(g, t) {
 
 export default function (art) {
   // Shared animations are built at start-up and kept, so their frames cannot live in the lobby's sheet.
-  const sheet = art.sheet("interface_animation");
+  const sheet = art.sheet("interface");
   sheet.frame(`${PREFIX}0.png`, SIZE, SIZE, (g) => timeBonus(g));
   sheet.animation("anim_mega", PREFIX, [0], 0.1);
   sheet.clip(

@@ -79,6 +79,7 @@ function drawBats(g, t) {
   [-38, 36, 0].forEach((degrees, index) =>
     emoji(g, "bat", ...polar(0, 10, flight * (104 + index * 12), degrees), lerp(30, 70, flight), {
       rotate: degrees / 2,
+      opacity: 1 - phase(flight, 0.8, 1),
       scale: [1, 0.85 + 0.15 * wave(t, 3, index / 3)],
       filter: "hue-rotate(260deg) brightness(0.55) contrast(1.4)",
       outline: "#ffe0f0",

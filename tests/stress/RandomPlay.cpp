@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <utility>
 
 namespace {
@@ -22,11 +23,14 @@ using slots::Coins;
 constexpr double kEpisodeSeconds = 600;
 constexpr int kRewardPerLevel = 800;
 
+/// How many saves there were of each type, which shows what the monkey got to.
+using SaveCounts = std::map<int, int>;
+
 /// Keeps books of its own from the game's log, and holds the balance and the saved record against them.
 class Auditor {
 public:
-    explicit Auditor(play::Session& session)
-        : session_(session),
+    Auditor(play::Session& session, SaveCounts& saves)
+        : session_(session), saves_(saves),
           books_(slots::parseUserData(slots::UserSettings::shared().getStringForKey(slots::key::kUserData))) {}
 
     void audit() {
@@ -36,8 +40,11 @@ public:
         loggedIn_ = true;
 
         bool moved = false;
-        for (const std::string& line : std::exchange(session_.log, {}))
+        for (const std::string& line : std::exchange(session_.log, {})) {
             moved |= enter(line, "GOLD PLUS ", 1) || enter(line, "GOLD MINUS ", -1);
+            if (constexpr std::string_view kSave = "Save of type "; line.starts_with(kSave))
+                ++saves_[slots::toInt(line.substr(kSave.size()))];
+        }
         while (books_.level < level)
             books_.balance += Coins(kRewardPerLevel) * ++books_.level;
 
@@ -62,12 +69,13 @@ private:
     }
 
     play::Session& session_;
+    SaveCounts& saves_;
     slots::UserData books_;
     bool loggedIn_ = false;
 };
 
 /// Returns the seconds of game time played.
-double playEpisode(std::uint32_t seed, const std::string& scriptFile) {
+double playEpisode(std::uint32_t seed, const std::string& scriptFile, SaveCounts& saves) {
     const support::TemporaryDirectory data;
     const int machine = static_cast<int>(seed % slots::kMachineCount) + 1;
     const int width = seed % 2 == 0 ? 1024 : 1366;
@@ -77,7 +85,7 @@ double playEpisode(std::uint32_t seed, const std::string& scriptFile) {
     play::Session session({.dataDirectory = data.path(), .width = width, .seed = seed, .echoLog = false});
     stress::Monkey monkey(session, seed, script);
     monkey.setUp(machine);
-    Auditor auditor(session);
+    Auditor auditor(session, saves);
     while (monkey.secondsPlayed() < kEpisodeSeconds) {
         monkey.act(machine);
         auditor.audit();
@@ -104,14 +112,17 @@ int main(int count, char** arguments) try {
     std::cout << "The episode in progress is written to " << scriptFile << std::endl;
 
     double played = 0;
+    SaveCounts saves;
     try {
         for (; played < seconds; ++seed)
-            played += playEpisode(seed, scriptFile);
+            played += playEpisode(seed, scriptFile, saves);
     } catch (const std::exception& failure) {
         std::cout << std::ifstream(scriptFile).rdbuf() << "# Seed " << seed << " failed: " << failure.what() << '\n';
         return 1;
     }
     std::cout << "hours_played=" << played / 3600 << '\n';
+    for (const auto& [type, times] : saves)
+        std::cout << "saves_of_type_" << type << '=' << times << '\n';
 } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';
     return 1;

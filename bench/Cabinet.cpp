@@ -39,7 +39,7 @@ void cabinet(Arguments arguments) {
     std::size_t allocations = 0;
     for (int spin = 0; spin < kSpins; ++spin) {
         game.spinWithoutBonus();
-        game.session.wait(kWindUpSeconds);
+        game.playthrough.wait(kWindUpSeconds);
         game.draw();
         for (int frame = 0; frame < kTurningFrames; ++frame) {
             const std::size_t before = allocationsSoFar();

@@ -1,7 +1,7 @@
 // What the benchmarks that run the whole game share.
 #pragma once
 
-#include "Session.h"
+#include "Playthrough.h"
 #include "gl/OffscreenSurface.h"
 #include "gl/Renderer.h"
 #include "support/TemporaryDirectory.h"
@@ -25,7 +25,7 @@ public:
     void spinWithoutBonus();
 
     const support::TemporaryDirectory data;
-    play::Session session;
+    play::Playthrough playthrough;
     const engine::OffscreenSurface surface;
     engine::Renderer renderer;
 };

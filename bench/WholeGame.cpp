@@ -47,8 +47,8 @@ void memory(Arguments /*arguments*/) {
         for (; round < rounds; ++round) {
             game.enter(round % slots::kMachineCount + 1);
             game.leave();
-            game.session.events.clear();
-            game.session.log.clear();
+            game.playthrough.events.clear();
+            game.playthrough.log.clear();
         }
         return megabytesInUse();
     };

@@ -73,6 +73,9 @@ constexpr std::array<FrameLayout, 4> kLayouts{{
 void addLamps(Node& frame, Vec2 edge, const char* firstPicture, const LampStrip& strip, bool mirrored) {
     const Vec2 at = frame.pointAt(edge.x, edge.y) + strip.offset;
     auto& lamps = frame.add<Sprite>({.at = at, .anchor = strip.anchor, .z = 1}, firstPicture);
+    // A strip takes its length from its animation, which starts only with the next step.
+    if (const AnimationPtr animation = assets().animation(strip.animation); animation && !animation->frames.empty())
+        lamps.setFrame(animation->frames.front());
     lamps.setFlipped(false, mirrored);
     lamps.run(forever(animate(strip.animation)));
 }

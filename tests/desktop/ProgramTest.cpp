@@ -1,4 +1,4 @@
-#include "Session.h"
+#include "Playthrough.h"
 #include "VirtualDisplay.h"
 #include "gl/OffscreenSurface.h"
 #include "gl/Renderer.h"
@@ -135,7 +135,7 @@ protected:
     OffscreenSurface surface{kDisplay.width, kDisplay.height};
     Renderer renderer;
     support::TemporaryDirectory guideData;
-    play::Session guide{
+    play::Playthrough guide{
         {.dataDirectory = guideData.path(), .width = kPicture.width, .height = kPicture.height, .echoLog = false}};
 };
 

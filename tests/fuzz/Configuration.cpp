@@ -21,14 +21,14 @@ constexpr double kSecondsToOpenABonusGame = 10;
 constexpr double kSecondsOfBonusPlay = 45;
 
 /// Taps about above the bottom panel whenever a pick is awaited, until the spin is over or the time is up.
-void playBonusGames(play::Session& session) {
+void playBonusGames(play::Playthrough& playthrough) {
     std::minstd_rand finger;
     const auto tapUntilIdle = [&] {
-        if (session.stateValue("pick") == "1")
-            session.tap({100 + finger() % 824, 150 + finger() % 500});
-        return session.stateValue("busy") == "0";
+        if (playthrough.stateValue("pick") == "1")
+            playthrough.tap({100 + finger() % 824, 150 + finger() % 500});
+        return playthrough.stateValue("busy") == "0";
     };
-    std::ignore = session.waitUntil(tapUntilIdle, kSecondsOfBonusPlay);
+    std::ignore = playthrough.waitUntil(tapUntilIdle, kSecondsOfBonusPlay);
 }
 
 } // namespace
@@ -41,33 +41,33 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
         return 0;
 
     const support::TemporaryDirectory folder;
-    play::SessionOptions options = fuzz::bareGame(folder);
+    play::PlaythroughOptions options = fuzz::bareGame(folder);
     // A bonus game's objects can be hit only if their pictures have sizes.
     if (input.find("BonusGame") != std::string::npos)
         options.assetDirectory = SLOTS_ASSETS;
-    play::Session session(options);
+    play::Playthrough playthrough(options);
     for (const std::string& line : lines) {
         const std::size_t equals = line.find('=');
         const std::string prefix = line.starts_with('_') ? "k" + std::to_string(machine) : "";
         if (equals != std::string::npos)
             callbacks::setUserSettingString(prefix + line.substr(0, equals), line.substr(equals + 1));
     }
-    fuzz::awaitScreen(session, "lobby");
+    fuzz::awaitScreen(playthrough, "lobby");
     SM::returnHello()->openMagazin();
     callbacks::completeBuyInApp("12000");
     SM::returnMagazin()->closeMagazin();
 
-    session.open(machine);
-    fuzz::awaitScreen(session, "cabinet");
+    playthrough.open(machine);
+    fuzz::awaitScreen(playthrough, "cabinet");
     SM::returnKorobka()->StartGameInput();
-    session.wait(kSecondsToOpenABonusGame);
-    fuzz::require(session.stateValue("saved") == session.stateValue("balance"), "the spin was not saved");
+    playthrough.wait(kSecondsToOpenABonusGame);
+    fuzz::require(playthrough.stateValue("saved") == playthrough.stateValue("balance"), "the spin was not saved");
 
-    if (session.stateValue("bonus") == "1") {
-        const std::int64_t before = toInt64(session.stateValue("balance"));
-        playBonusGames(session);
-        fuzz::require(toInt64(session.stateValue("balance")) >= before, "a bonus game took coins");
-        fuzz::require(session.stateValue("saved") == session.stateValue("balance"), "the bonus was not saved");
+    if (playthrough.stateValue("bonus") == "1") {
+        const std::int64_t before = toInt64(playthrough.stateValue("balance"));
+        playBonusGames(playthrough);
+        fuzz::require(toInt64(playthrough.stateValue("balance")) >= before, "a bonus game took coins");
+        fuzz::require(playthrough.stateValue("saved") == playthrough.stateValue("balance"), "the bonus was not saved");
     }
     return 0;
 }

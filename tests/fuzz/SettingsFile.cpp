@@ -7,9 +7,9 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const support::TemporaryDirectory folder;
     folder.write("gameSettings.plist", std::string(data, data + size));
 
-    play::Session session(fuzz::bareGame(folder));
-    fuzz::awaitScreen(session, "lobby");
+    play::Playthrough playthrough(fuzz::bareGame(folder));
+    fuzz::awaitScreen(playthrough, "lobby");
     slots::callbacks::completeOfferWall(1);
-    fuzz::require(session.stateValue("saved") == session.stateValue("balance"), "a credit was not saved");
+    fuzz::require(playthrough.stateValue("saved") == playthrough.stateValue("balance"), "a credit was not saved");
     return 0;
 }

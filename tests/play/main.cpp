@@ -7,7 +7,7 @@
 namespace {
 
 struct CommandLine {
-    play::SessionOptions session;
+    play::PlaythroughOptions playthrough;
     std::string script;
 };
 
@@ -20,26 +20,26 @@ CommandLine parseCommandLine(play::Arguments words) {
             return *++word;
         };
         if (*word == "--data") {
-            line.session.dataDirectory = value();
+            line.playthrough.dataDirectory = value();
         } else if (*word == "--assets") {
-            line.session.assetDirectory = value();
+            line.playthrough.assetDirectory = value();
         } else if (*word == "--size") {
             const std::string& size = value();
-            line.session.width = static_cast<int>(play::toInteger(size.substr(0, size.find('x'))));
-            line.session.height = static_cast<int>(play::toInteger(size.substr(size.find('x') + 1)));
+            line.playthrough.width = static_cast<int>(play::toInteger(size.substr(0, size.find('x'))));
+            line.playthrough.height = static_cast<int>(play::toInteger(size.substr(size.find('x') + 1)));
         } else if (*word == "--seed") {
-            line.session.seed = static_cast<std::uint32_t>(play::toInteger(value()));
+            line.playthrough.seed = static_cast<std::uint32_t>(play::toInteger(value()));
         } else if (*word == "--lang") {
-            line.session.russian = value() == "ru";
+            line.playthrough.russian = value() == "ru";
         } else if (*word == "--manual-host") {
-            line.session.manualHost = true;
+            line.playthrough.manualHost = true;
         } else if (word->starts_with("--")) {
             throw play::Failure("no such option: " + *word);
         } else {
             line.script = *word;
         }
     }
-    if (line.session.dataDirectory.empty())
+    if (line.playthrough.dataDirectory.empty())
         throw play::Failure("--data DIR is required");
     return line;
 }
@@ -52,8 +52,8 @@ int main(int count, char** arguments) try {
     if (!line.script.empty() && !file)
         throw play::Failure("cannot read " + line.script);
 
-    play::Session session(line.session);
-    return play::Script(session, std::cout).play(line.script.empty() ? std::cin : file, line.script) ? 0 : 1;
+    play::Playthrough playthrough(line.playthrough);
+    return play::Script(playthrough, std::cout).play(line.script.empty() ? std::cin : file, line.script) ? 0 : 1;
 } catch (const std::exception& error) {
     std::cout << "error: " << error.what() << std::endl;
     return 2;

@@ -34,9 +34,9 @@ struct Candidates {
 
 [[noreturn]] void playUntilKilled(const std::string& data, const std::string& logFile, std::uint32_t seed) {
     dup2(open(logFile.c_str(), O_WRONLY | O_APPEND), STDERR_FILENO);
-    play::Session session({.dataDirectory = data, .seed = seed});
+    play::Playthrough playthrough({.dataDirectory = data, .seed = seed});
     std::ostream noScript(nullptr);
-    stress::Monkey monkey(session, seed, noScript);
+    stress::Monkey monkey(playthrough, seed, noScript);
     for (;;)
         monkey.act(static_cast<int>(seed % slots::kMachineCount) + 1);
 }
@@ -56,13 +56,13 @@ Candidates readLog(const std::string& logFile, const std::string& recordAtStart)
 
 /// Starts the game and returns the record of the player whom it logs in.
 std::string loadPlayer(const std::string& data) {
-    play::Session session({.dataDirectory = data, .echoLog = false});
-    if (!session.waitUntil([&] { return session.stateValue("screen") == "lobby"; }, 10))
+    play::Playthrough playthrough({.dataDirectory = data, .echoLog = false});
+    if (!playthrough.waitUntil([&] { return playthrough.stateValue("screen") == "lobby"; }, 10))
         throw play::Failure("the game does not start");
     const std::string lastKey = "k17_symbol_win_array";
-    if (session.savedValue(lastKey) != slots::firstRunValue(lastKey))
+    if (playthrough.savedValue(lastKey) != slots::firstRunValue(lastKey))
         throw play::Failure("the configuration is not whole");
-    return session.stateValue("balance") + "," + session.stateValue("level") + "," +
+    return playthrough.stateValue("balance") + "," + playthrough.stateValue("level") + "," +
            slots::SM::returnLevelM()->getLevelExp().text() + ",0.0.0.0.0.0.0.0";
 }
 

@@ -20,23 +20,23 @@ bool somethingCoversTheGame() {
 
 } // namespace
 
-Monkey::Monkey(play::Session& session, std::uint32_t seed, std::ostream& script)
-    : session_(session), commands_(session, answers_), script_(script), dice_(seed) {}
+Monkey::Monkey(play::Playthrough& playthrough, std::uint32_t seed, std::ostream& script)
+    : playthrough_(playthrough), commands_(playthrough, answers_), script_(script), dice_(seed) {}
 
 int Monkey::below(int count) {
     return static_cast<int>(dice_() % static_cast<unsigned>(count));
 }
 
 bool Monkey::isState(const char* key, const char* value) const {
-    return session_.stateValue(key) == value;
+    return playthrough_.stateValue(key) == value;
 }
 
 std::string Monkey::anyX() {
-    return to_string(below(session_.options().width));
+    return to_string(below(playthrough_.options().width));
 }
 
 std::string Monkey::anyY() {
-    return to_string(below(session_.options().height));
+    return to_string(below(playthrough_.options().height));
 }
 
 void Monkey::order(const play::Words& command) {
@@ -96,7 +96,7 @@ void Monkey::tapCentre(const play::Sight& sight) {
 }
 
 void Monkey::tapSomething() {
-    const std::vector<play::Sight> sights = session_.sights();
+    const std::vector<play::Sight> sights = playthrough_.sights();
     if (sights.empty() || below(3) == 0)
         order({"tap", anyX(), anyY()});
     else
@@ -104,7 +104,7 @@ void Monkey::tapSomething() {
 }
 
 bool Monkey::tapTopmost(std::string_view name) {
-    const std::vector<play::Sight> sights = session_.sights();
+    const std::vector<play::Sight> sights = playthrough_.sights();
     const auto found =
         std::find_if(sights.rbegin(), sights.rend(), [name](const auto& sight) { return sight.name == name; });
     if (found != sights.rend())
@@ -156,7 +156,7 @@ void Monkey::disturb() {
         order({"resume"});
         break;
     default:
-        if (session_.sightsNamed(kSpinButton).empty())
+        if (playthrough_.sightsNamed(kSpinButton).empty())
             order({"press", anyX(), anyY()});
         else
             order({"press", kSpinButton});

@@ -11,7 +11,7 @@ namespace stress {
 
 class Monkey {
 public:
-    Monkey(play::Session& session, std::uint32_t seed, std::ostream& script);
+    Monkey(play::Playthrough& playthrough, std::uint32_t seed, std::ostream& script);
 
     /// Before log-in: a player of some wealth and level, and often a machine whose rare symbols are common.
     void setUp(int machine);
@@ -46,7 +46,7 @@ private:
     void disturb();
     void stepTowardsLobby();
 
-    play::Session& session_;
+    play::Playthrough& playthrough_;
     std::ostringstream answers_;
     play::Commands commands_;
     std::ostream& script_;

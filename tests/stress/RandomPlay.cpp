@@ -29,18 +29,18 @@ using SaveCounts = std::map<int, int>;
 /// Keeps books of its own from the game's log, and holds the balance and the saved record against them.
 class Auditor {
 public:
-    Auditor(play::Session& session, SaveCounts& saves)
-        : session_(session), saves_(saves),
+    Auditor(play::Playthrough& playthrough, SaveCounts& saves)
+        : playthrough_(playthrough), saves_(saves),
           books_(slots::parseUserData(slots::UserSettings::shared().getStringForKey(slots::key::kUserData))) {}
 
     void audit() {
-        const int level = static_cast<int>(play::toInteger(session_.stateValue("level")));
-        if (level == 0 || (!loggedIn_ && session_.stateValue("screen") == "loading"))
+        const int level = static_cast<int>(play::toInteger(playthrough_.stateValue("level")));
+        if (level == 0 || (!loggedIn_ && playthrough_.stateValue("screen") == "loading"))
             return;
         loggedIn_ = true;
 
         bool moved = false;
-        for (const std::string& line : std::exchange(session_.log, {})) {
+        for (const std::string& line : std::exchange(playthrough_.log, {})) {
             moved |= enter(line, "GOLD PLUS ", 1) || enter(line, "GOLD MINUS ", -1);
             if (constexpr std::string_view kSave = "Save of type "; line.starts_with(kSave))
                 ++saves_[slots::toInt(line.substr(kSave.size()))];
@@ -64,11 +64,11 @@ private:
     }
 
     void requireBooks(const std::string& key) const {
-        if (const std::string actual = session_.stateValue(key); actual != books_.balance.text())
+        if (const std::string actual = playthrough_.stateValue(key); actual != books_.balance.text())
             throw play::Failure(key + " is " + actual + ", but the books say " + books_.balance.text());
     }
 
-    play::Session& session_;
+    play::Playthrough& playthrough_;
     SaveCounts& saves_;
     slots::UserData books_;
     bool loggedIn_ = false;
@@ -82,10 +82,10 @@ double playEpisode(std::uint32_t seed, const std::string& scriptFile, SaveCounts
     std::ofstream script(scriptFile);
     script << "# options: --seed " << seed << " --size " << width << "x768\n";
 
-    play::Session session({.dataDirectory = data.path(), .width = width, .seed = seed, .echoLog = false});
-    stress::Monkey monkey(session, seed, script);
+    play::Playthrough playthrough({.dataDirectory = data.path(), .width = width, .seed = seed, .echoLog = false});
+    stress::Monkey monkey(playthrough, seed, script);
     monkey.setUp(machine);
-    Auditor auditor(session, saves);
+    Auditor auditor(playthrough, saves);
     while (monkey.secondsPlayed() < kEpisodeSeconds) {
         monkey.act(machine);
         auditor.audit();

@@ -1,5 +1,6 @@
 // The bonus game's first part: the miner pulls a lever ("tumblr"), and its cart ("tachka") tips a gem or acid.
 import {
+  around,
   at,
   backdrop,
   ease,
@@ -11,6 +12,7 @@ import {
   phase,
   polygon,
   POSES,
+  ribbon,
   SCREEN,
   sparkles,
   times,
@@ -141,7 +143,10 @@ function drawAcid(g, t) {
 export default function (art) {
   const sheet = art.bonus;
   const centred = (draw) => (g, width, height) => at(g, width / 2, height / 2, draw);
-  backdrop(art, sheet, "quibbet_bonus_fon_1.jpg", [0, 48, SCREEN.width, 720], gallery);
+  backdrop(art, sheet, "quibbet_bonus_fon_1.jpg", [0, 48, SCREEN.width, 720], (g) => {
+    gallery(g);
+    ribbon(g, ...around(SCREEN.centre, 724, 360, 66), { label: "PULL A LEVER!" });
+  });
   sheet.frame("quibbet_bonus_tachka_1.png", 140, 130, centred(coveredCart), PROP);
   sheet.frame("quibbet_bonus_tachka_2.png", 150, 130, centred(tippedCart), PROP);
   for (const [number, pulled] of [

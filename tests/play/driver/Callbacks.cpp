@@ -32,7 +32,7 @@ Sender sender(void (*callback)(Parameters...)) {
 
 } // namespace
 
-std::string sendCallback(Session& session, const std::string& name, Arguments arguments) {
+std::string sendCallback(Playthrough& playthrough, const std::string& name, Arguments arguments) {
     using namespace slots::callbacks;
     static const std::map<std::string, Sender> senders{
         {"setParseUserId", sender(setParseUserId)},
@@ -54,7 +54,7 @@ std::string sendCallback(Session& session, const std::string& name, Arguments ar
     if (name == "numberToName" && arguments.size() == 1)
         return numberToName(convert<int>(arguments[0])) + '\n';
     if (name == "startTimer")
-        startTimer(session.host());
+        startTimer(playthrough.host());
     else if (const auto found = senders.find(name); found != senders.end())
         found->second(arguments);
     else

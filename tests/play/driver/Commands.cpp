@@ -43,7 +43,7 @@ Events::iterator findEvent(Events& events, Arguments start) {
     });
 }
 
-void takeShot(const SessionOptions& options, const std::string& file) try {
+void takeShot(const PlaythroughOptions& options, const std::string& file) try {
     const engine::OffscreenSurface surface(options.width, options.height);
     engine::Renderer renderer;
     renderer.drawFrame(engine::director(), {0, 0, options.width, options.height});
@@ -54,7 +54,7 @@ void takeShot(const SessionOptions& options, const std::string& file) try {
 
 } // namespace
 
-Commands::Commands(Session& session, std::ostream& out) : session_(session), out_(out) {
+Commands::Commands(Playthrough& playthrough, std::ostream& out) : playthrough_(playthrough), out_(out) {
     defineWaiting();
     defineTouching();
     defineSurroundings();
@@ -77,12 +77,13 @@ void Commands::define(const std::string& verb, std::size_t fewest, std::size_t m
 }
 
 void Commands::defineWaiting() {
-    define("wait", 1, 1, [this](Arguments words) { session_.wait(toNumber(words[0])); });
+    define("wait", 1, 1, [this](Arguments words) { playthrough_.wait(toNumber(words[0])); });
     define("until", 1, 2, [this](Arguments words) {
-        await([&] { return !session_.sightsNamed(words[0]).empty(); }, words.subspan(1), words[0] + " did not show");
+        await([&] { return !playthrough_.sightsNamed(words[0]).empty(); }, words.subspan(1),
+              words[0] + " did not show");
     });
     define("until-gone", 1, 2, [this](Arguments words) {
-        await([&] { return session_.sightsNamed(words[0]).empty(); }, words.subspan(1), words[0] + " did not go");
+        await([&] { return playthrough_.sightsNamed(words[0]).empty(); }, words.subspan(1), words[0] + " did not go");
     });
     define("until-state", 1, kAnyNumber, [this](Arguments words) {
         const Arguments wanted = words.first(words.size() - (isNumber(words.back()) ? 1 : 0));
@@ -92,61 +93,62 @@ void Commands::defineWaiting() {
 }
 
 void Commands::defineTouching() {
-    define("tap", 1, 2, [this](Arguments words) { session_.tap(pointOf(words)); });
+    define("tap", 1, 2, [this](Arguments words) { playthrough_.tap(pointOf(words)); });
     define("press", 1, 2, [this](Arguments words) {
         finger_ = pointOf(words);
-        session_.touch(TouchPhase::Began, finger_);
+        playthrough_.touch(TouchPhase::Began, finger_);
     });
-    define("release", 0, 0, [this](Arguments) { session_.touch(TouchPhase::Ended, finger_); });
-    define("cancel", 0, 0, [this](Arguments) { session_.touch(TouchPhase::Cancelled, finger_); });
+    define("release", 0, 0, [this](Arguments) { playthrough_.touch(TouchPhase::Ended, finger_); });
+    define("cancel", 0, 0, [this](Arguments) { playthrough_.touch(TouchPhase::Cancelled, finger_); });
     define("hold", 2, 2, [this](Arguments words) {
         const double seconds = toNumber(words[1]);
         run("press", words.first(1));
-        session_.wait(seconds);
+        playthrough_.wait(seconds);
         run("release", {});
     });
     define("drag", 4, 4, [this](Arguments words) {
         const Vec2 from = pointOf(words.first(2));
         const Vec2 to = pointOf(words.last(2));
-        session_.touch(TouchPhase::Began, from);
+        playthrough_.touch(TouchPhase::Began, from);
         for (int step = 1; step <= kStepsOfADrag; ++step) {
-            session_.step();
-            session_.touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(step) / kStepsOfADrag));
+            playthrough_.step();
+            playthrough_.touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(step) / kStepsOfADrag));
         }
-        session_.touch(TouchPhase::Ended, to);
+        playthrough_.touch(TouchPhase::Ended, to);
     });
-    define("open", 1, 1, [this](Arguments words) { session_.open(static_cast<int>(toInteger(words[0]))); });
+    define("open", 1, 1, [this](Arguments words) { playthrough_.open(static_cast<int>(toInteger(words[0]))); });
 }
 
 void Commands::defineSurroundings() {
-    const fs::path data = session_.options().dataDirectory;
+    const fs::path data = playthrough_.options().dataDirectory;
     define("host", 1, kAnyNumber,
-           [this](Arguments words) { out_ << sendCallback(session_, words[0], words.subspan(1)); });
-    define("network", 1, 1, [this](Arguments words) { session_.host().setOnline(isOneOf(words[0], "on", "off")); });
-    define("answers", 1, 1, [this](Arguments words) { session_.host().manual = isOneOf(words[0], "manual", "auto"); });
-    define("pause", 0, 0, [this](Arguments) { session_.pause(); });
-    define("resume", 0, 0, [this](Arguments) { session_.resume(); });
+           [this](Arguments words) { out_ << sendCallback(playthrough_, words[0], words.subspan(1)); });
+    define("network", 1, 1, [this](Arguments words) { playthrough_.host().setOnline(isOneOf(words[0], "on", "off")); });
+    define("answers", 1, 1,
+           [this](Arguments words) { playthrough_.host().manual = isOneOf(words[0], "manual", "auto"); });
+    define("pause", 0, 0, [this](Arguments) { playthrough_.pause(); });
+    define("resume", 0, 0, [this](Arguments) { playthrough_.resume(); });
     define("draws", 1, kAnyNumber, [this](Arguments words) {
-        auto& queue =
-            isOneOf(words[0], "arc4random", "lrand48") ? session_.random().arc4Queue : session_.random().lrandQueue;
+        auto& queue = isOneOf(words[0], "arc4random", "lrand48") ? playthrough_.random().arc4Queue
+                                                                 : playthrough_.random().lrandQueue;
         queue.clear();
         for (const std::string& word : words.subspan(1))
             queue.push_back(static_cast<std::uint32_t>(toInteger(word)));
     });
-    define("restart", 0, 0, [this](Arguments) { session_.restart(); });
+    define("restart", 0, 0, [this](Arguments) { playthrough_.restart(); });
     define("reinstall", 0, 0, [this, data](Arguments) {
         fs::remove(data / "gameSettings.plist");
         fs::remove(data / "timeBonus.txt");
-        session_.restart();
+        playthrough_.restart();
     });
     define("unbundle", 2, 3, [this, data](Arguments words) {
-        unbundle(session_.options().assetDirectory, data / "assets", words[0], words[1],
+        unbundle(playthrough_.options().assetDirectory, data / "assets", words[0], words[1],
                  words.size() > 2 ? words[2] : "");
-        session_.restartWithAssets(data / "assets");
+        playthrough_.restartWithAssets(data / "assets");
     });
     define("copy-asset", 2, 2, [this, data](Arguments words) {
         std::error_code error;
-        fs::copy_file(fs::path(session_.options().assetDirectory) / words[0], data / words[1],
+        fs::copy_file(fs::path(playthrough_.options().assetDirectory) / words[0], data / words[1],
                       fs::copy_options::overwrite_existing, error);
         require(!error, "cannot copy " + words[0]);
     });
@@ -160,26 +162,26 @@ void Commands::defineLooking() {
            [this](Arguments words) { out_ << slots::UserSettings::shared().getStringForKey(words[0]) << '\n'; });
     define("state", 0, 0, [this](Arguments) {
         Words pairs;
-        for (const std::string key : Session::kStateKeys)
-            pairs.push_back(key + "=" + session_.stateValue(key));
+        for (const std::string key : Playthrough::kStateKeys)
+            pairs.push_back(key + "=" + playthrough_.stateValue(key));
         out_ << join(pairs, " ") << '\n';
     });
     define("scene", 0, 0, [this](Arguments) {
-        for (const Sight& sight : session_.sights()) {
+        for (const Sight& sight : playthrough_.sights()) {
             out_ << (sight.isLabel ? "label" : "sprite") << '\t' << onOneLine(sight.name) << '\t' << sight.box.x << '\t'
                  << sight.box.y << '\t' << sight.box.width << '\t' << sight.box.height << '\n';
         }
     });
     define("events", 0, 0, [this](Arguments) {
-        for (const Event& event : std::exchange(session_.events, {}))
+        for (const Event& event : std::exchange(playthrough_.events, {}))
             out_ << join(event, "\t") << '\n';
     });
-    define("shot", 1, 1, [this](Arguments words) { takeShot(session_.options(), words[0]); });
+    define("shot", 1, 1, [this](Arguments words) { takeShot(playthrough_.options(), words[0]); });
 }
 
 void Commands::expectReels(Arguments rows) const {
     constexpr float kTolerance = 3;
-    require(session_.stateValue("screen") == "cabinet", "no cabinet is showing");
+    require(playthrough_.stateValue("screen") == "cabinet", "no cabinet is showing");
     const engine::Dictionary& machine = slots::SM::returnKorobka()->settings();
     const Vec2 size = Vec2{662, 392} * slots::uiScale();
     const Vec2 corner = find(machine.text("name_fon_pole")).box.centre() - size * 0.5f;
@@ -191,7 +193,7 @@ void Commands::expectReels(Arguments rows) const {
         for (const std::string& code : slots::splitString(row, ",")) {
             const Vec2 centre = window.at(across, up);
             const auto isThere = [&](const Sight& cell) { return (cell.box.centre() - centre).length() <= kTolerance; };
-            require(std::ranges::any_of(session_.sightsNamed(machine.dictionary("symbol").text(code)), isThere),
+            require(std::ranges::any_of(playthrough_.sightsNamed(machine.dictionary("symbol").text(code)), isThere),
                     std::string("symbol ").append(code).append(" is not in its place in the row ").append(row));
             across += 1.0f / slots::kReelCount;
         }
@@ -201,14 +203,14 @@ void Commands::expectReels(Arguments rows) const {
 
 void Commands::defineChecks() {
     define("expect", 1, 2, [this](Arguments words) {
-        const std::size_t count = session_.sightsNamed(words[0]).size();
+        const std::size_t count = playthrough_.sightsNamed(words[0]).size();
         if (words.size() == 1)
             require(count > 0, words[0] + " is not showing");
         else
             requireEqual("the count of " + words[0], std::to_string(count), words[1]);
     });
     define("expect-no", 1, 1,
-           [this](Arguments words) { require(session_.sightsNamed(words[0]).empty(), words[0] + " is showing"); });
+           [this](Arguments words) { require(playthrough_.sightsNamed(words[0]).empty(), words[0] + " is showing"); });
     define("expect-state", 1, kAnyNumber, [this](Arguments words) {
         const std::string mismatch = stateMismatch(words);
         require(mismatch.empty(), mismatch);
@@ -216,32 +218,33 @@ void Commands::defineChecks() {
     define("expect-setting", 2, 2, [](Arguments words) {
         requireEqual(words[0], slots::UserSettings::shared().getStringForKey(words[0]), words[1]);
     });
-    define("expect-saved", 2, 2,
-           [this](Arguments words) { requireEqual("the saved " + words[0], session_.savedValue(words[0]), words[1]); });
+    define("expect-saved", 2, 2, [this](Arguments words) {
+        requireEqual("the saved " + words[0], playthrough_.savedValue(words[0]), words[1]);
+    });
     define("expect-event", 1, kAnyNumber, [this](Arguments words) {
-        const auto found = findEvent(session_.events, words);
-        require(found != session_.events.end(), "no event " + join(words, " "));
-        session_.events.erase(session_.events.begin(), found + 1);
+        const auto found = findEvent(playthrough_.events, words);
+        require(found != playthrough_.events.end(), "no event " + join(words, " "));
+        playthrough_.events.erase(playthrough_.events.begin(), found + 1);
     });
     define("expect-no-event", 1, kAnyNumber, [this](Arguments words) {
-        if (const auto found = findEvent(session_.events, words); found != session_.events.end())
+        if (const auto found = findEvent(playthrough_.events, words); found != playthrough_.events.end())
             throw Failure("unexpected event " + join(*found, " "));
     });
     define("expect-log", 1, 1, [this](Arguments words) {
         const auto holdsText = [&](const std::string& line) { return line.find(words[0]) != std::string::npos; };
-        require(std::ranges::any_of(session_.log, holdsText), "no log line holds " + words[0]);
+        require(std::ranges::any_of(playthrough_.log, holdsText), "no log line holds " + words[0]);
     });
     define("expect-nothing-missing", 0, 0, [this](Arguments) {
-        const Words missing(session_.everMissing.begin(), session_.everMissing.end());
+        const Words missing(playthrough_.everMissing.begin(), playthrough_.everMissing.end());
         require(missing.empty(), "missing: " + join(missing, ", "));
     });
     define("expect-looping", 1, 1, [this](Arguments words) {
-        requireEqual("the count of looping effects", std::to_string(session_.loopingEffects()), words[0]);
+        requireEqual("the count of looping effects", std::to_string(playthrough_.loopingEffects()), words[0]);
     });
     define("expect-reels", 3, 3, [this](Arguments rows) { expectReels(rows); });
     define("expect-at", 3, 4, [this](Arguments words) {
         const Vec2 point{toNumber(words[1]), toNumber(words[2])};
-        const auto count = std::ranges::count_if(session_.sightsNamed(words[0]), [point](const Sight& sight) {
+        const auto count = std::ranges::count_if(playthrough_.sightsNamed(words[0]), [point](const Sight& sight) {
             const Vec2 offset = sight.box.centre() - point;
             return std::hypot(offset.x, offset.y) <= 2;
         });
@@ -256,7 +259,7 @@ void Commands::defineChecks() {
 }
 
 Sight Commands::find(const std::string& name, std::int64_t ordinal) const {
-    const std::vector<Sight> found = session_.sightsNamed(name);
+    const std::vector<Sight> found = playthrough_.sightsNamed(name);
     require(ordinal >= 1 && ordinal <= std::ssize(found),
             name + " is not showing" + (found.empty() ? "" : " so often"));
     return found[static_cast<std::size_t>(ordinal - 1)];
@@ -271,14 +274,14 @@ Vec2 Commands::pointOf(Arguments arguments) const {
 std::string Commands::stateMismatch(Arguments expected) const {
     for (const std::string& pair : expected) {
         const std::string key = pair.substr(0, pair.find('='));
-        if (std::string actual = key + "=" + session_.stateValue(key); actual != pair)
+        if (std::string actual = key + "=" + playthrough_.stateValue(key); actual != pair)
             return actual.append(", not ").append(pair);
     }
     return "";
 }
 
 void Commands::await(const std::function<bool()>& done, Arguments seconds, const std::string& complaint) {
-    require(session_.waitUntil(done, seconds.empty() ? kDefaultPatience : toNumber(seconds[0])), complaint);
+    require(playthrough_.waitUntil(done, seconds.empty() ? kDefaultPatience : toNumber(seconds[0])), complaint);
 }
 
 } // namespace play

@@ -1,7 +1,8 @@
-// The commands of a script, as README.md lists them. Each acts on the session, prints its answer or throws a Failure.
+// The commands of a script, as README.md lists them. Each acts on the playthrough, prints its answer or throws a
+// Failure.
 #pragma once
 
-#include "Session.h"
+#include "Playthrough.h"
 #include "Words.h"
 
 #include <map>
@@ -11,7 +12,7 @@ namespace play {
 
 class Commands {
 public:
-    Commands(Session& session, std::ostream& out);
+    Commands(Playthrough& playthrough, std::ostream& out);
 
     void run(const std::string& verb, Arguments arguments);
 
@@ -38,13 +39,13 @@ private:
     [[nodiscard]] std::string stateMismatch(Arguments expected) const;
     void await(const std::function<bool()>& done, Arguments seconds, const std::string& complaint);
 
-    Session& session_;
+    Playthrough& playthrough_;
     std::ostream& out_;
     std::map<std::string, Command> commands_;
     engine::Vec2 finger_;
 };
 
 /// Sends one of the host's callbacks by its name. Returns its answer, if it has one.
-std::string sendCallback(Session& session, const std::string& name, Arguments arguments);
+std::string sendCallback(Playthrough& playthrough, const std::string& name, Arguments arguments);
 
 } // namespace play

@@ -37,7 +37,8 @@ std::int64_t evaluate(Arguments terms) {
 
 } // namespace
 
-Script::Script(Session& session, std::ostream& out) : session_(session), commands_(session, out), out_(out) {}
+Script::Script(Playthrough& playthrough, std::ostream& out)
+    : playthrough_(playthrough), commands_(playthrough, out), out_(out) {}
 
 bool Script::play(std::istream& in, const std::filesystem::path& file) {
     Source source{in, file};
@@ -99,7 +100,7 @@ void Script::run(const Statement& statement) try {
     } else if (verb == "let" && !arguments.empty()) {
         variables_[arguments[0]] = std::to_string(evaluate(arguments.subspan(1)));
     } else if (verb == "remember" && arguments.size() == 2) {
-        variables_[arguments[0]] = session_.stateValue(arguments[1]);
+        variables_[arguments[0]] = playthrough_.stateValue(arguments[1]);
     } else if (const auto found = definitions_.find(verb); found != definitions_.end()) {
         const Statement definition = found->second;
         runWith(Arguments(definition.words).subspan(2), arguments, definition.body);

@@ -12,7 +12,7 @@ namespace play {
 
 class Script {
 public:
-    Script(Session& session, std::ostream& out);
+    Script(Playthrough& playthrough, std::ostream& out);
 
     /// Plays the lines as they arrive, answering each. `file` is empty for standard input, where an error does not end
     /// the run. Returns whether it reached the end.
@@ -41,7 +41,7 @@ private:
     void include(const std::filesystem::path& file);
     [[nodiscard]] Words expand(Arguments words) const;
 
-    Session& session_;
+    Playthrough& playthrough_;
     Commands commands_;
     std::ostream& out_;
     std::map<std::string, std::string> variables_;

@@ -1,5 +1,5 @@
 // Every machine's art against the cabinet's geometry, at two shapes of window.
-#include "Session.h"
+#include "Playthrough.h"
 #include "cabinet/GameManager.h"
 #include "cabinet/KorobkaLoad.h"
 #include "cabinet/LinesManager.h"
@@ -42,12 +42,12 @@ class CabinetScreen : public testing::TestWithParam<std::tuple<int, int>> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(reaches("lobby"));
-        session.open(machine);
+        playthrough.open(machine);
         ASSERT_TRUE(reaches("cabinet"));
     }
 
     bool reaches(std::string_view screen) {
-        return session.waitUntil([&] { return session.stateValue("screen") == screen; }, 10);
+        return playthrough.waitUntil([&] { return playthrough.stateValue("screen") == screen; }, 10);
     }
 
     Image shot() {
@@ -62,7 +62,7 @@ protected:
         const Image without = shot();
         SM::returnSlots()->setVisible(true);
 
-        const Rect field = session.sightsNamed(SM::returnKorobka()->settings().text("name_fon_pole")).at(0).box;
+        const Rect field = playthrough.sightsNamed(SM::returnKorobka()->settings().text("name_fon_pole")).at(0).box;
         constexpr int kChannels = 4;
         int count = 0;
         for (int pixel = 0; pixel < width * kHeight; ++pixel) {
@@ -77,7 +77,7 @@ protected:
     const int machine = std::get<0>(GetParam());
     const int width = std::get<1>(GetParam());
     const support::TemporaryDirectory data;
-    play::Session session{{.dataDirectory = data.path(), .width = width, .height = kHeight, .echoLog = false}};
+    play::Playthrough playthrough{{.dataDirectory = data.path(), .width = width, .height = kHeight, .echoLog = false}};
     const OffscreenSurface surface{width, kHeight};
     Renderer renderer;
 };
@@ -85,10 +85,10 @@ protected:
 TEST_P(CabinetScreen, CellsStayInTheReelWindowAndPaylinesCrossTheirCentres) {
     SM::returnKorobka()->StartGameInput();
     for (int moment = 0; moment < 4; ++moment) {
-        session.wait(0.27);
+        playthrough.wait(0.27);
         EXPECT_EQ(strayPixels(), 0) << "moment " << moment;
     }
-    session.wait(1);
+    playthrough.wait(1);
 
     const GameManager& game = *SM::returnGM();
     SM::returnLineM()->setLines(game.lineCount());

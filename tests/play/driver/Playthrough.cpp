@@ -1,4 +1,4 @@
-#include "Session.h"
+#include "Playthrough.h"
 
 #include "Words.h"
 #include "bonus/BonusLayer.h"
@@ -45,7 +45,7 @@ bool overlapsWindow(const Rect& box) {
 
 } // namespace
 
-Session::Session(SessionOptions options)
+Playthrough::Playthrough(PlaythroughOptions options)
     : options_(std::move(options)), logRedirect_([this](std::string_view line) {
           log.emplace_back(line);
           if (options_.echoLog)
@@ -56,11 +56,11 @@ Session::Session(SessionOptions options)
     start();
 }
 
-Session::~Session() {
+Playthrough::~Playthrough() {
     stop();
 }
 
-void Session::start() {
+void Playthrough::start() {
     runtime_.emplace(RuntimeOptions{options_.assetDirectory, options_.dataDirectory, audio_, clock_, random_});
     assets().observeMissing([this](std::string_view name) {
         everMissing.emplace(name);
@@ -72,13 +72,13 @@ void Session::start() {
     application_.emplace(options_.width, options_.height);
 }
 
-void Session::stop() {
+void Playthrough::stop() {
     application_.reset();
     runtime_.reset();
     forgetProcessState();
 }
 
-void Session::restart() {
+void Playthrough::restart() {
     const bool online = host_->online();
     options_.manualHost = host_->manual;
     stop();
@@ -87,23 +87,23 @@ void Session::restart() {
     host_->setOnline(online);
 }
 
-void Session::restartWithAssets(std::string assetDirectory) {
+void Playthrough::restartWithAssets(std::string assetDirectory) {
     options_.assetDirectory = std::move(assetDirectory);
     restart();
 }
 
-void Session::step() {
+void Playthrough::step() {
     host_->deliverAnswers();
     clock_->step();
     director().step();
 }
 
-void Session::wait(double seconds) {
+void Playthrough::wait(double seconds) {
     for (std::int64_t left = stepsIn(seconds); left > 0; --left)
         step();
 }
 
-bool Session::waitUntil(const std::function<bool()>& done, double seconds) {
+bool Playthrough::waitUntil(const std::function<bool()>& done, double seconds) {
     for (std::int64_t left = stepsIn(seconds); !done(); --left) {
         if (left <= 0)
             return false;
@@ -112,16 +112,16 @@ bool Session::waitUntil(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
-void Session::touch(TouchPhase phase, Vec2 point) {
+void Playthrough::touch(TouchPhase phase, Vec2 point) {
     director().touch(phase, 0, point);
 }
 
-void Session::tap(Vec2 point) {
+void Playthrough::tap(Vec2 point) {
     touch(TouchPhase::Began, point);
     touch(TouchPhase::Ended, point);
 }
 
-void Session::open(int machine) {
+void Playthrough::open(int machine) {
     if (stateValue("screen") != "lobby")
         throw Failure("the lobby is not showing");
     if (!isMachine(machine))
@@ -129,7 +129,7 @@ void Session::open(int machine) {
     SM::returnMenu()->btnOpenSlot(machine);
 }
 
-std::vector<Sight> Session::sights() const {
+std::vector<Sight> Playthrough::sights() const {
     std::vector<Sight> sights;
     director().scene().visitVisible({}, [&sights](const Node& node, const Transform& toWindow) {
         const Rect box = toWindow.apply(Rect{0, 0, node.size().x, node.size().y});
@@ -143,14 +143,14 @@ std::vector<Sight> Session::sights() const {
     return sights;
 }
 
-std::vector<Sight> Session::sightsNamed(std::string_view name) const {
+std::vector<Sight> Playthrough::sightsNamed(std::string_view name) const {
     std::vector<Sight> found = sights();
     std::erase_if(found, [name](const Sight& sight) { return sight.name != name && onOneLine(sight.name) != name; });
     std::ranges::stable_sort(found, {}, [](const Sight& sight) { return sight.box.centre().x; });
     return found;
 }
 
-std::string Session::stateValue(std::string_view key) const {
+std::string Playthrough::stateValue(std::string_view key) const {
     const KorobkaLoad* cabinet = SM::returnKorobka();
     if (key == "screen")
         return currentScreen();
@@ -177,7 +177,7 @@ std::string Session::stateValue(std::string_view key) const {
     throw Failure("no such state: " + std::string(key));
 }
 
-std::string Session::savedValue(std::string_view key) const {
+std::string Playthrough::savedValue(std::string_view key) const {
     const auto saved = readPropertyList(files().writableDirectory() + "gameSettings.plist");
     return saved ? saved->text(key) : "";
 }

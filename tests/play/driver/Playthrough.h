@@ -12,7 +12,7 @@
 
 namespace play {
 
-struct SessionOptions {
+struct PlaythroughOptions {
     std::string dataDirectory{};
     std::string assetDirectory = SLOTS_ASSETS;
     int width = 1024;
@@ -32,10 +32,10 @@ struct Sight {
     float rotation;
 };
 
-class Session {
+class Playthrough {
 public:
-    explicit Session(SessionOptions options);
-    ~Session();
+    explicit Playthrough(PlaythroughOptions options);
+    ~Playthrough();
 
     /// Ends the game without a flush, as a kill would, and starts it again.
     void restart();
@@ -62,7 +62,7 @@ public:
     /// A value as the settings file holds it.
     [[nodiscard]] std::string savedValue(std::string_view key) const;
 
-    [[nodiscard]] const SessionOptions& options() const { return options_; }
+    [[nodiscard]] const PlaythroughOptions& options() const { return options_; }
     [[nodiscard]] RecordingHost& host() { return *host_; }
     [[nodiscard]] ScriptedRandom& random() { return *random_; }
     [[nodiscard]] int loopingEffects() const { return audio_->loopingEffects(); }
@@ -78,7 +78,7 @@ private:
     void start();
     void stop();
 
-    SessionOptions options_;
+    PlaythroughOptions options_;
     engine::LogRedirect logRedirect_;
     std::shared_ptr<VirtualClock> clock_ = std::make_shared<VirtualClock>();
     std::shared_ptr<ScriptedRandom> random_;

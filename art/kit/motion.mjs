@@ -9,8 +9,6 @@ export const clamp = (value, low = 0, high = 1) => Math.max(low, Math.min(high, 
 export const range = (first, last) => Array.from({ length: last - first + 1 }, (_, index) => first + index);
 /** Calls back `count` times with (index, t), t spread evenly from 0 to 1, and returns the results. */
 export const times = (count, each) => range(0, count - 1).map((index) => each(index, index / Math.max(1, count - 1)));
-/** [1, ..., count, ..., 2]: the order of an animation that swings back. */
-export const pingPong = (count) => [...range(1, count), ...range(2, count - 1).reverse()];
 
 /** How far t has come between `start` and `end`. */
 export const phase = (t, start, end) => clamp((t - start) / (end - start));

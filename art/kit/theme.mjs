@@ -35,7 +35,6 @@ export const BRONZE = metal("#ffe0bd", "#eaa566", "#c2722f", "#83411a", "#c98448
 export const PLATINUM = metal("#ffffff", "#dcf7ff", "#9fd8f0", "#5c93c4", "#bfe9fb");
 export const IRON = metal("#aab2bf", "#7a8392", "#535b69", "#30353f", "#59616e");
 export const WOOD = ["#c98a4b", "#a2622d", "#74401b"];
-export const GLASS = ["#ffffffb0", "#cdefff40", "#8fd0f560"];
 export const PAPER = ["#fffaf0", "#f6e6c2"];
 /** Gold that stays bright enough for lettering. */
 export const GOLD_TEXT = ["#fffde6", "#ffe45c", "#ffb31c", "#f28a0c"];

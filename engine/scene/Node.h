@@ -89,7 +89,6 @@ public:
     void setScale(Vec2 scale) { scale_ = scale; }
     void setScale(float scale) { scale_ = {scale, scale}; }
     void setScaleX(float scale) { scale_.x = scale; }
-    void setScaleY(float scale) { scale_.y = scale; }
     /// In degrees, clockwise.
     [[nodiscard]] float rotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }

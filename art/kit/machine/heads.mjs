@@ -2,7 +2,6 @@
 // It reads from the pose: mood (a key of MOODS), turn (-1..1, left to right), look ([x, y], -1..1), blink,
 // and back (seen from behind).
 import { alpha, darken, lighten } from "../colour.mjs";
-import { emoji } from "../emoji.mjs";
 import { glow } from "../light.mjs";
 import { times } from "../motion.mjs";
 import { at, clipped, fill, radial, solid, stroke } from "../paint.mjs";
@@ -286,11 +285,6 @@ export function animalHead(kind, options = {}) {
     }
     options.over?.(g, pose);
   };
-}
-
-/** An emoji as a head; `moods` maps moods to other emoji. */
-export function emojiHead(name, { moods = {}, size = 88 } = {}) {
-  return (g, pose = {}) => emoji(g, moods[pose.mood] ?? name, 0, 0, size, { outline: LINE, outlineWidth: 1.2 });
 }
 
 /** Stars that circle a dazed head at (x, y), in a seamless loop over t. */

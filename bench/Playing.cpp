@@ -12,7 +12,7 @@ DrawnGame::DrawnGame()
 
 void DrawnGame::await(std::string_view key, std::string_view value) {
     constexpr double kPatienceSeconds = 60;
-    if (!playthrough.waitUntil([&] { return playthrough.stateValue(key) == value; }, kPatienceSeconds))
+    if (!playthrough.reaches(key, value, kPatienceSeconds))
         throw std::runtime_error("the game did not reach " + std::string(key) + "=" + std::string(value));
 }
 

@@ -117,7 +117,7 @@ class RealWindow : public Program {
 protected:
     [[nodiscard]] bool comesToShow(std::string_view screen) {
         constexpr double kRoomForAnimationsAndSymbols = 0.3;
-        EXPECT_TRUE(guide.waitUntil([&] { return guide.stateValue("screen") == screen; }, 30));
+        EXPECT_TRUE(guide.reaches("screen", screen, 30));
         guide.wait(1);
         renderer.drawFrame(director(), kShown);
         const Image expected = surface.readPixels();

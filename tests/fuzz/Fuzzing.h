@@ -25,8 +25,7 @@ inline play::PlaythroughOptions bareGame(const support::TemporaryDirectory& data
 }
 
 inline void awaitScreen(play::Playthrough& playthrough, const char* screen) {
-    require(playthrough.waitUntil([&] { return playthrough.stateValue("screen") == screen; }, 10),
-            "a screen never showed");
+    require(playthrough.reaches("screen", screen, 10), "a screen never showed");
     require(!playthrough.stateValue("balance").starts_with('-'), "the balance is negative");
 }
 

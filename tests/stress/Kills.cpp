@@ -57,7 +57,7 @@ Candidates readLog(const std::string& logFile, const std::string& recordAtStart)
 /// Starts the game and returns the record of the player whom it logs in.
 std::string loadPlayer(const std::string& data) {
     play::Playthrough playthrough({.dataDirectory = data, .echoLog = false});
-    if (!playthrough.waitUntil([&] { return playthrough.stateValue("screen") == "lobby"; }, 10))
+    if (!playthrough.reaches("screen", "lobby", 10))
         throw play::Failure("the game does not start");
     const std::string lastKey = "k17_symbol_win_array";
     if (playthrough.savedValue(lastKey) != slots::firstRunValue(lastKey))

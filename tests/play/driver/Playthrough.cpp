@@ -112,6 +112,10 @@ bool Playthrough::waitUntil(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
+bool Playthrough::reaches(std::string_view key, std::string_view value, double seconds) {
+    return waitUntil([&] { return stateValue(key) == value; }, seconds);
+}
+
 void Playthrough::touch(TouchPhase phase, Vec2 point) {
     director().touch(phase, 0, point);
 }

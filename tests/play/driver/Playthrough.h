@@ -45,6 +45,8 @@ public:
     void wait(double seconds);
     /// Steps until `done`; false if that has not come about after `seconds`.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& done, double seconds);
+    /// The same, until one of `kStateKeys` has this value.
+    [[nodiscard]] bool reaches(std::string_view key, std::string_view value, double seconds);
 
     void touch(engine::TouchPhase phase, engine::Vec2 point);
     void tap(engine::Vec2 point);

@@ -46,9 +46,7 @@ protected:
         ASSERT_TRUE(reaches("cabinet"));
     }
 
-    bool reaches(std::string_view screen) {
-        return playthrough.waitUntil([&] { return playthrough.stateValue("screen") == screen; }, 10);
-    }
+    bool reaches(std::string_view screen) { return playthrough.reaches("screen", screen, 10); }
 
     Image shot() {
         renderer.drawFrame(director(), {0, 0, width, kHeight});

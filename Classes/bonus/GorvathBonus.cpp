@@ -81,7 +81,7 @@ void GorvathBonus::startGame(int symbolCount) {
 
 void GorvathBonus::readParameters(int symbolCount) {
     const auto adopt = [this](const std::vector<int>& list) {
-        std::copy_n(list.begin(), kColours, multipliers_.begin());
+        readMultipliers(list, multipliers_);
         std::copy_n(list.begin() + kColours, kColours, weights_.begin());
     };
     if (const std::vector<int> list = parameters(symbolCount, multipliers_.size() + weights_.size()); !list.empty())

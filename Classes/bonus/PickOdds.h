@@ -6,6 +6,11 @@
 
 namespace slots {
 
+/// A server's negative multiplier pays nothing, so it is read, and shown, as the 0 that it pays.
+[[nodiscard]] int paidMultiplier(int multiplier);
+/// The same for each of a list's multipliers.
+void readMultipliers(std::span<const int> list, std::span<int> multipliers);
+
 /// They outlast a game: more than five symbols read no list and play with the values of the game before.
 struct PickOdds {
     static constexpr int kMostPicks = 5;

@@ -103,8 +103,8 @@ void YelmirBonus::readParameters(int symbolCount) {
     const std::vector<int> list = parameters(symbolCount, kSuperChanceAt + 1);
     if (list.empty())
         return;
-    std::copy_n(list.begin(), kHoleCount, holeValues_.begin());
-    superMultiplier_ = list[kSuperMultiplierAt];
+    readMultipliers(list, holeValues_);
+    superMultiplier_ = paidMultiplier(list[kSuperMultiplierAt]);
     catchChance_ = list[kCatchChanceAt];
     tambourineChance_ = list[kTambourineChanceAt];
     superChance_ = list[kSuperChanceAt];

@@ -44,7 +44,7 @@ void YelmirBonus2::readParameters(int symbolCount) {
     const std::vector<int> list = parameters(symbolCount, kChanceAt + 1);
     if (list.empty())
         return;
-    std::copy_n(list.begin() + kFirstValueAt, kMostMarks, values_.begin());
+    readMultipliers(std::span(list).subspan(kFirstValueAt), values_);
     chance_ = list[kChanceAt];
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/Depth.h"
 #include "foundation/HelloWorld.h"
+#include "foundation/ParseManager.h"
 #include "foundation/ParseManagerPlus.h"
 
 namespace slots {
@@ -54,6 +55,7 @@ void DoubleManager::initManager() {
 
 void DoubleManager::openDouble(Coins win) {
     gameOpen_ = true;
+    lossBanked_ = false;
     stake_ = amount_ = win;
     stepNumber_ = 1;
 
@@ -122,6 +124,8 @@ void DoubleManager::openKartaGamer(std::size_t pickedIndex) {
     const risk::Result result = risk::judge(dealt_, card);
     amount_ = risk::amountAfter(result, amount_);
     keepPlaying_ = result != risk::Result::Loss;
+    if (!keepPlaying_)
+        bankLoss();
     if (result == risk::Result::Win)
         tableSprite_->winPlayer();
     else if (result == risk::Result::Loss)
@@ -164,7 +168,19 @@ void DoubleManager::open_end_game() {
     end_game();
 }
 
+void DoubleManager::bankLoss() {
+    // Saved before the card is even shown, so that closing the game during the reveal cannot undo the loss. The table
+    // still closes when the reveal is over.
+    SM::returnGoldM()->Gold_plus(amount_ - stake_);
+    SM::returnParse()->setDataParse(stake_, amount_, 0, SaveType::Plain);
+    lossBanked_ = true;
+}
+
 void DoubleManager::end_game() {
+    if (lossBanked_) {
+        otvetParse();
+        return;
+    }
     // The stake has been in the balance since the spin.
     SM::returnGoldM()->Gold_plus(amount_ - stake_);
     SM::returnPrPlus()->ZaprosDouble(amount_, stake_);

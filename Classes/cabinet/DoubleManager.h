@@ -51,6 +51,8 @@ private:
     void end_random();
     /// The take button.
     void open_end_game();
+    /// Credits and saves a lost stake at once; `end_game` then only closes the table.
+    void bankLoss();
     void end_game();
 
     const RiskTableStyle& style_;
@@ -67,6 +69,7 @@ private:
     bool gameOpen_ = false;
     bool pickEnabled_ = false;
     bool keepPlaying_ = false;
+    bool lossBanked_ = false;
 };
 
 } // namespace slots

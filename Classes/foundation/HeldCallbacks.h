@@ -24,8 +24,10 @@ struct HeldCallbacks {
 
     /// For windows, which need the interface's art.
     Gate interfaceLoaded;
-    /// For credits, whose save would otherwise write an empty player over the stored one.
-    Gate playerLoaded;
+    /// Until then a credit waits in the settings file, since its save would write an empty player over the stored one.
+    bool playerLoaded = false;
+    /// While the waiting credits are applied, a new one queues behind them.
+    bool applyingCredits = false;
 };
 
 } // namespace slots

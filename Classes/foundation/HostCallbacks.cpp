@@ -1,10 +1,14 @@
 #include "foundation/HostCallbacks.h"
 
+#include "core/Base64.h"
+
 #include "foundation/HeldCallbacks.h"
 #include "foundation/Loader.h"
 #include "foundation/Machines.h"
 #include "foundation/NativeCallListener.h"
+#include "foundation/ParseManager.h"
 #include "foundation/ParseManagerPlus.h"
+#include "foundation/TextTools.h"
 #include "foundation/UserSettings.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/MenuMoveAndBtnManager.h"
@@ -32,8 +36,42 @@ int positionCount() {
     return static_cast<int>(configuration->tables().places.size());
 }
 
-void oncePlayerLoaded(Callback credit) {
-    HeldCallbacks::shared().playerLoaded.pass(std::move(credit));
+/// A credit as it waits in the settings file: a line of its kind and its argument, which is written in Base64 so
+/// that no text of the host's can break the line.
+enum class Credit : char { Purchase = 'p', OfferWall = 'w', SocialLogIn = 's' };
+
+void apply(Credit credit, const std::string& argument) {
+    switch (credit) {
+    case Credit::Purchase:
+        if (argument == kFailedPurchase)
+            SM::returnPrPlus()->inAppfailedTransaction();
+        else
+            SM::returnPrPlus()->inAppcompleteTransaction(argument);
+        break;
+    case Credit::OfferWall:
+        SM::returnPrPlus()->completeOfferWall(toInt(argument));
+        break;
+    case Credit::SocialLogIn:
+        SM::returnParse()->loginFacebook_request();
+        break;
+    }
+}
+
+void credit(Credit credit, const std::string& argument) {
+    const HeldCallbacks& held = HeldCallbacks::shared();
+    if (held.playerLoaded && !held.applyingCredits) {
+        apply(credit, argument);
+        return;
+    }
+    UserSettings& settings = UserSettings::shared();
+    std::string waiting = settings.getStringForKey(key::kHeldCredits);
+    waiting += static_cast<char>(credit);
+    waiting += engine::encodeBase64(argument);
+    waiting += '\n';
+    settings.setStringForKey(key::kHeldCredits, std::move(waiting));
+    // A host reports a purchase once, so it must survive a kill before the log-in.
+    if (!held.playerLoaded)
+        settings.flush();
 }
 
 } // namespace
@@ -101,12 +139,7 @@ void openUpdateWindow(const std::string& address) {
 }
 
 void completeBuyInApp(const std::string& result) {
-    oncePlayerLoaded([result] {
-        if (result == kFailedPurchase)
-            SM::returnPrPlus()->inAppfailedTransaction();
-        else
-            SM::returnPrPlus()->inAppcompleteTransaction(result);
-    });
+    credit(Credit::Purchase, result);
 }
 
 void completeLoadInApp(int state) {
@@ -128,16 +161,36 @@ void iSopenBanner(bool allowed, bool wanted, bool wantedForNonBuyers, int minimu
 }
 
 void completeOfferWall(int coins) {
-    oncePlayerLoaded([coins] { SM::returnPrPlus()->completeOfferWall(coins); });
+    credit(Credit::OfferWall, std::to_string(coins));
 }
 
 void autorizeVKcomplete() {
-    oncePlayerLoaded([] { SM::returnParse()->loginFacebook_request(); });
+    credit(Credit::SocialLogIn, "");
 }
 
 void autorizeVKerror() {
     if (needed(SM::returnParse(), __func__))
         logLine("The social log-in failed");
+}
+
+void applyHeldCredits() {
+    HeldCallbacks& held = HeldCallbacks::shared();
+    held.playerLoaded = true;
+    if (held.applyingCredits)
+        return;
+    held.applyingCredits = true;
+    UserSettings& settings = UserSettings::shared();
+    for (std::string waiting; !(waiting = settings.getStringForKey(key::kHeldCredits)).empty();) {
+        const std::size_t end = std::min(waiting.find('\n'), waiting.size());
+        const auto credit = static_cast<Credit>(waiting.front());
+        const std::string argument = engine::decodeBase64(std::string_view(waiting).substr(1, end - 1));
+        // Taken out first, so that the credit's own save removes it from the file as it records the coins.
+        settings.setStringForKey(key::kHeldCredits, waiting.substr(std::min(end + 1, waiting.size())));
+        apply(credit, argument);
+        // For a credit that saves nothing, such as a failed purchase or a second social log-in.
+        settings.flush();
+    }
+    held.applyingCredits = false;
 }
 
 } // namespace slots::callbacks

@@ -40,5 +40,9 @@ void completeOfferWall(int coins);
 void autorizeVKcomplete();
 void autorizeVKerror();
 
+/// Applies, in order and once each, the credits that came before the player was loaded, in this run or in one that
+/// ended before its log-in. Later credits act at once.
+void applyHeldCredits();
+
 } // namespace callbacks
 } // namespace slots

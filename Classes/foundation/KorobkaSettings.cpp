@@ -73,8 +73,12 @@ void readPays(const MachineKeys& keys, KorobkaSettings& machine) {
     const std::size_t withWild = static_cast<std::size_t>(machine.symbolCount) + 1;
     for (const Setting& run : keys[machine_key::kMinimumRuns].first(withWild, "#"))
         machine.minimumRuns.push_back(run.integer(1));
-    for (const Setting& row : keys[machine_key::kPayTable].first(withWild, "#"))
-        machine.payTable.push_back(readNumbers<kReelCount>(row));
+    for (const Setting& row : keys[machine_key::kPayTable].first(withWild, "#")) {
+        // A negative pay would charge the player beyond the bet.
+        const PayRow pays = readNumbers<kReelCount>(row);
+        row.require(std::ranges::none_of(pays, [](int pay) { return pay < 0; }));
+        machine.payTable.push_back(pays);
+    }
 
     machine.scatterAwards = readNumbers<3>(keys[machine_key::kScatterAwards]);
     for (int symbols = kFewestTriggers; symbols <= kReelCount; ++symbols)

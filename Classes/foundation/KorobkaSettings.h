@@ -30,8 +30,10 @@ inline constexpr int kBonus = 77;
 
 /// The row that a payline crosses on each reel.
 using LinePattern = std::array<int, kReelCount>;
-/// Entry [s - 1][n - 1] multiplies the bet per line for a run of n symbols s. The last row is the wild's.
-using SymbolWinTable = std::vector<std::array<int, kReelCount>>;
+/// Entry n - 1 multiplies the bet per line for a run of n symbols; none is negative.
+using PayRow = std::array<int, kReelCount>;
+/// Row s - 1 is the pays of symbol s. The last row is the wild's.
+using SymbolWinTable = std::vector<PayRow>;
 /// One strip of symbol codes for each reel, none of them empty.
 using StripSet = std::array<std::vector<int>, kReelCount>;
 

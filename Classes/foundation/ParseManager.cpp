@@ -6,8 +6,8 @@
 #include "cabinet/KorobkaLoad.h"
 #include "cabinet/LevelManager.h"
 #include "cabinet/SlotsGame.h"
-#include "foundation/HeldCallbacks.h"
 #include "foundation/HelloWorld.h"
+#include "foundation/HostCallbacks.h"
 #include "foundation/Loader.h"
 #include "foundation/NativeCallListener.h"
 #include "foundation/ParseManagerPlus.h"
@@ -58,7 +58,7 @@ void ParseManager::loadGame() {
     SM::returnPrPlus()->openGame();
     getDataParse();
     SM::returnHello()->endLoadParse();
-    HeldCallbacks::shared().playerLoaded.open();
+    callbacks::applyHeldCredits();
 }
 
 void ParseManager::getDataParse() {

@@ -46,6 +46,8 @@ inline constexpr const char* kSchedulePosition = "USER_SETTING";
 inline constexpr const char* kHasBought = "inApp_bool";
 inline constexpr const char* kToolCollections = "TORVELLE_BONUS1_SETTINGS";
 inline constexpr const char* kSuperKeyProgress = "TORVELLE_BONUS2_SETTINGS";
+/// The host's credits that wait for the player to be loaded, a line each.
+inline constexpr const char* kHeldCredits = "held_credits";
 } // namespace key
 
 /// The names from which `korobkaKey` makes a machine's keys.

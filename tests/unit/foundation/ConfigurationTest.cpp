@@ -110,6 +110,7 @@ TEST(MachineDefinition, IsRefusedUnderTheKeyThatBreaksALimit) {
         {"k1_win_set_symbol_array", "3#3#3#3#3#3#3#0"},
         {"k1_symbol_win_array", "0,0,2,3,10", {{"k1_kol_vo_symbol", "1"}}},
         {"k1_symbol_win_array", "0,0,2,3,10#0,0,2,3", {{"k1_kol_vo_symbol", "1"}}},
+        {"k1_symbol_win_array", "0,0,2,3,10#0,0,-1000,3,10", {{"k1_kol_vo_symbol", "1"}}},
         {"k1_setting_array_scatter", "1,2"},
         {"k1_setting_rnd_s2_5", ",,"},
     };

@@ -59,7 +59,7 @@ Page feverGame(const char* prefix) {
     return {nullptr,
             {opening(pictures.trigger, kStrawberries),
              {{pictures.danger, Text{"The fever plays 3 reels to match with\noutside running lamp for symbol pair."},
-               pictures.prize}},
+               kWins, pictures.prize}},
              finale({Text{"Stop exit window ends fever game for 1 time. The fever multiplied by total played bet "
                           "value.\nAll fever wins are added."}},
                     0.55f)}};
@@ -86,7 +86,7 @@ Page lockGame() {
 Page boxGame() {
     return {
         "TORVELLE BONUS",
-        {opening({"Torvelle_Pay_Table_4.jpg"}, kAnySymbols),
+        {{{Picture{"Torvelle_Pay_Table_4.jpg"}, Text{kAnySymbols}}},
          {{Text{"Open boxes to find a prize.\nIf you have found these things:"}, Picture{"Torvelle_Pay_Table_5.jpg"},
            Caption{"indicators will rise."}, Picture{"Torvelle_Pay_Table_6.png"}}},
          finale({Text{"If you have found this\nthing: bonus game over.", "BONUS GAME OVER"},
@@ -105,7 +105,7 @@ Page barrelGame() {
                      .margin = "1.\n\n\n2.\n\n\n3.\n4.\n\n\n5."};
     return {"GORVATH BONUS",
             {opening(pictures.trigger, "If 3 or more barrel\nsymbols appear in\nany position on the reels."),
-             finale({steps, pictures.danger}, 2.6f)}};
+             finale({pictures.danger, steps, kWins, pictures.prize}, 2.6f)}};
 }
 
 Page chestGame() {
@@ -124,7 +124,9 @@ std::vector<Page> holesAndExpedition() {
     const Page holes{"BONUS GAME",
                      {opening(pictures.trigger, trigger),
                       finale({Text{"If you find a tambourlne"}, kWins, Caption{"SUPER BONUS"}}, 0.4f),
-                      {{pictures.danger, Text{"Make right choice or die."}}}}};
+                      {{pictures.danger, Text{"Make right choice or die."}}},
+                      // The second game, which the next page tells of.
+                      finale({pictures.prize})}};
     const Page expedition{
         nullptr,
         {{{pictures.prize}, 1.6f},

@@ -167,6 +167,7 @@ void CaldroviBonus::caldroviStade() {
 
 void CaldroviBonus::buildSuperGame() {
     addContent({.at = fromMiddle(0.03f, 0.75f), .z = 7}, "Caldrovi_superbonus_svetilnik.png");
+    // In front of the doorways: he stands within the first one, which would hide all but his shoes.
     addAgent(fromMiddle(-0.2f, 0.2f), 5);
     for (int index = 0; index < 2; ++index) {
         const Vec2 place = fromMiddle(-0.03f + 0.5f * index, 0.452f);

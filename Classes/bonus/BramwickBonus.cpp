@@ -77,7 +77,7 @@ void BramwickBonus::buildSuperGame() {
     spinner_->run(forever(animate("Bramwick_bonus_arrow")));
     addCook(fromMiddle(-0.09f, 0.29f));
     for (int index = 0; index < kPlates; ++index)
-        offer(addProp({.at = fromMiddle(-0.2f + 0.4f * index, 0.58f), .z = -7}, "Bramwick_bonus_plate_top.png"));
+        offer(addProp({.at = fromMiddle(-0.2f + 0.4f * index, 0.58f)}, "Bramwick_bonus_plate_top.png"));
 }
 
 void BramwickBonus::showSuperPick(bool won) {

@@ -125,7 +125,7 @@ void CaldroviBonus::animCaldroviLose() {
 void CaldroviBonus::openDoor() {
     Sprite& safe = chosen();
     safe.childWithTag(kDialTag)->run(sequence(rotateBy(0.5f, 720), removeSelf()));
-    safe.run(sequence(delay(0.5f), deformDoor(), delay(0.2f), normalDoor(), delay(0.2f), cut()));
+    safe.run(sequence(deformDoor(), delay(0.2f), normalDoor(), delay(0.2f), cut()));
     safe.add<Sprite>({.at = kInsideSafe, .z = 8, .visible = false}, "Caldrovi_bonus_seif_krishka_1.png")
         .run(sequence(delay(0.9f), show(), soundOpen(), animate("Caldrovi_bonus_seif_krishka")));
 }
@@ -167,13 +167,13 @@ void CaldroviBonus::caldroviStade() {
 
 void CaldroviBonus::buildSuperGame() {
     addContent({.at = fromMiddle(0.03f, 0.75f), .z = 7}, "Caldrovi_superbonus_svetilnik.png");
+    // In front of the doorways: he stands within the first one, which would hide all but his shoes.
     addAgent(fromMiddle(-0.2f, 0.2f), 5);
     for (int index = 0; index < 2; ++index) {
         const Vec2 place = fromMiddle(-0.03f + 0.5f * index, 0.452f);
         auto& doorway = offer(addContent({.at = place, .anchor = {1, 0.5f}}, "Caldrovi_superbonus_proem.png"));
-        doorway.add<Sprite>({.at = kThreshold, .anchor = {0.5f, 0}, .z = -3}, "Caldrovi_superbonus_proem_zadnik.png");
-        doorway.add<Sprite>({.at = kThreshold, .anchor = {0.5f, 0}, .z = -1, .tag = kFenceTag},
-                            "Caldrovi_superbonus_zagorodka.png");
+        doorway.add<Sprite>({.at = kThreshold, .z = -3}, "Caldrovi_superbonus_proem_zadnik.png");
+        doorway.add<Sprite>({.at = kThreshold, .z = -1, .tag = kFenceTag}, "Caldrovi_superbonus_zagorodka.png");
         doorway.add<Sprite>({.at = {20, 100}, .tag = kConsoleTag}, "Caldrovi_superbonus_pult_1.png");
         doorway.add<Sprite>({.at = {235, 440}, .tag = kBulbTag}, "Caldrovi_superbonus_lampochka_1.png");
     }

@@ -108,7 +108,7 @@ void MoppleBonus::MoppleStade() {
 
 void MoppleBonus::buildSuperGame() {
     addSuperScene("mopple_bonus_fon.png");
-    grandmother_ = addContent({.at = fromMiddle(0, 0.01f), .anchor = {0.5f, 0}, .z = 5}, "mopple_bonus_babka_1.png");
+    grandmother_ = addContent({.at = fromMiddle(0, 0.01f), .z = 5}, "mopple_bonus_babka_1.png");
     for (int index = 0; index < 2; ++index) {
         const Vec2 place = fromMiddle(-0.15f + 0.6f * index, 0.28f);
         offer(addContent({.at = place, .anchor = {1, 0.5f}, .z = -7}, "mopple_bonus_bush_1.png"))
@@ -127,18 +127,13 @@ void MoppleBonus::showSuperPick(bool won) {
 
 void MoppleBonus::animChestWin() {
     chosen().setVisible(false);
-    addContent({.at = chosen().box().centre(), .z = -7}, "mopple_bonus_leaves_1.png")
-        .run(animate("mopple_bonus_leaves"));
     grandmother_->run(animate("mopple_bonus_babka_mopple"));
     run(sequence(delay(1), soundSuperWin(), call([this] { animWinSuperEnd(); })));
     run(sequence(delay(7), endStade()));
 }
 
 void MoppleBonus::animWinSuperEnd() {
-    auto& rosette = addContent({.at = fromMiddle(0, 0.64f), .z = 6}, "mopple_bonus_prize.png");
-    addSuperLabel(rosette, {.at = {120, 120}, .scale = 1.9f});
-    rosette.setScale(0);
-    rosette.run(scaleTo(0.4f, uiScale(), Ease::BackOut));
+    addSuperLabel(*this, {.at = fromMiddle(0, 0.7f), .scale = 3 * uiScale(), .z = 6});
 }
 
 void MoppleBonus::animChestLose() {

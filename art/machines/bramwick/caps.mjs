@@ -27,7 +27,7 @@ import {
 } from "../../kit/machine/index.mjs";
 import { COOK, feetUnderPupils, HOST_HEIGHT } from "./cast.mjs";
 import { boiler, BOILER_AREA, boilerFire, diningRoom, kitchen, SCENERY_SCALE } from "./rooms.mjs";
-import { cap, CAP_RADIUS, chickenDish, coveredPlate, dial, fishDish, openPlate } from "./tableware.mjs";
+import { cap, CAP_RADIUS, chickenDish, coveredPlate, dial, fishDish, platterLip, served } from "./tableware.mjs";
 
 const COOK_FRAME = { width: 250, height: 346 };
 const DIAL = { size: 160, anchor: [0.5, 0.45] };
@@ -108,9 +108,9 @@ function declareDiningRoom(art) {
   art.bonus.animation("Bramwick_bonus_arrow", "Bramwick_bonus_arrow_", [1, 3, 4, 2, 5, 6, 7, 8], 0.08);
 
   centred(art, "Bramwick_bonus_plate_top.png", 268, 200, coveredPlate);
-  centred(art, "Bramwick_bonus_plate.png", 268, 356, openPlate);
-  centred(art, "Bramwick_bonus_chicken.png", 240, 170, chickenDish);
-  centred(art, "Bramwick_bonus_fish.png", 240, 230, fishDish);
+  centred(art, "Bramwick_bonus_plate.png", 268, 356, platterLip);
+  centred(art, "Bramwick_bonus_chicken.png", 268, 356, served(chickenDish));
+  centred(art, "Bramwick_bonus_fish.png", 268, 356, served(fishDish));
   const drawSteam = (g, t, number) => steam(g, lerp(50, 170, t), 104, number === 2 ? 44 : 84, t / 2, { count: 2 });
   art.bonus.frames("Bramwick_bonus_steam_", 3, 220, 120, drawSteam, { density: 1 });
 }

@@ -6,6 +6,7 @@ import {
   BRONZE,
   capsule,
   circle,
+  clipped,
   darken,
   fill,
   gloss,
@@ -26,6 +27,7 @@ import {
   star,
   steam,
   stroke,
+  subtract,
   svg,
   text,
   times,
@@ -127,6 +129,21 @@ export function openPlate(g) {
   stroke(g, mouth, GOLD, 7);
   platter(g);
 }
+
+/**
+ * The near half of the platter's rim. The game draws a dish behind its lifted plate, so the dish's frame holds the
+ * raised cover and the platter, and the plate's frame only this lip in front of them.
+ */
+export function platterLip(g) {
+  const ring = subtract(oval(0, RIM + 2, 124, 23), oval(0, RIM + 1, 104, 16));
+  clipped(g, box(-130, RIM + 1, 260, 40), () => solid(g, ring, CHROME, { depth: 2, ...CHROME_LINE }));
+}
+
+/** A dish as it stands under its lifted plate. */
+export const served = (dish) => (g) => {
+  openPlate(g);
+  dish(g);
+};
 
 /** A roast chicken that lies on the origin, about 170 wide. */
 export function roastChicken(g) {

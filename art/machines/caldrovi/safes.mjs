@@ -34,6 +34,13 @@ function closedSafe(g) {
   safeDoor(g);
 }
 
+/** The safe stands open a moment before the game shows its door, which then shudders against its stop. */
+function openedSafe(g) {
+  safeBody(g);
+  safeDoor(g, 1);
+}
+const SHUDDER = [1.08, 0.92, 1.03, 1];
+
 /** A jet from the agent's side buries the bomb in foam. */
 function foam(g, t) {
   bomb(g, t < 0.3 ? t : undefined);
@@ -75,10 +82,11 @@ function declareSafe(art) {
   still(art, "Caldrovi_bonus_seif_priplusnutii", SAFE_AREA, (g) =>
     at(g, 0, 60, { scale: [1.02, 0.88] }, () => at(g, 0, -60, closedSafe)),
   );
-  still(art, "Caldrovi_bonus_seif_with_dno", SAFE_AREA, safeBody);
+  still(art, "Caldrovi_bonus_seif_with_dno", SAFE_AREA, openedSafe);
   still(art, "Caldrovi_bonus_seif_krutilka", around(0, 0, 46, 46), dial, 2);
-  moving(art, "Caldrovi_bonus_seif_krishka", around(0, 0, 160, 116), { frames: 4, delay: 0.05 }, (g, t) =>
-    safeDoor(g, lerp(0.2, 1, t)),
+  const swing = { frames: SHUDDER.length, delay: 0.05 };
+  moving(art, "Caldrovi_bonus_seif_krishka", around(0, 0, 160, 116), swing, (g, t) =>
+    safeDoor(g, SHUDDER[Math.round(t * (SHUDDER.length - 1))]),
   );
 }
 

@@ -18,10 +18,13 @@ function hearts(g, t) {
 
 function declareDoorway(art) {
   const { width, height, threshold } = DOORWAY;
+  // The game holds the back wall and the shutter by their middle at the threshold: what they show lies above it.
+  const [x, y, openingWidth, openingHeight] = OPENING;
+  const aboveThreshold = [x, y, openingWidth, 2 * openingHeight];
   still(art, "Caldrovi_superbonus_proem", [-threshold[0], -threshold[1], width, height], doorFrame);
-  still(art, "Caldrovi_superbonus_proem_zadnik", OPENING, passage, 1);
-  still(art, "Caldrovi_superbonus_zagorodka", OPENING, (g) => shutter(g, 0));
-  moving(art, "Caldrovi_superbonus_zagorodka", OPENING, { frames: 6, delay: 0.08, density: 0.8 }, (g, t) =>
+  still(art, "Caldrovi_superbonus_proem_zadnik", aboveThreshold, passage, 1);
+  still(art, "Caldrovi_superbonus_zagorodka", aboveThreshold, (g) => shutter(g, 0));
+  moving(art, "Caldrovi_superbonus_zagorodka", aboveThreshold, { frames: 6, delay: 0.08, density: 0.8 }, (g, t) =>
     shutter(g, lerp(0.08, 1, t)),
   );
   [false, true].forEach((on, index) => {

@@ -18,7 +18,6 @@ import {
   grass,
   groundShadow,
   hills,
-  hump,
   IRON,
   leaf,
   lerp,
@@ -40,7 +39,6 @@ import {
   screenPoint,
   sky,
   solid,
-  star,
   stroke,
   svg,
   text,
@@ -326,25 +324,6 @@ export function clearing(g) {
   emoji(g, "mushroom", 1130, 690, 56, { anchor: [0.5, 1], shadow: true });
   lightShafts(g, 900, -40, 700, { degrees: -18, strength: 0.2 });
   vignette(g, WHOLE_SCREEN, 0.35, "#06200c");
-}
-
-/** The rosette on whose middle the game writes the super prize. */
-export function prizeRosette(g, x, y) {
-  solid(g, star(x, y, 112, { points: 18, inner: 0.86 }), GOLD, { shadow: true });
-  plaque(g, ...around(x, y, 176, 176), { fill: ["#7a0c14", "#d8302a"], radius: 88 });
-  text(g, "BET ×", x, y - 50, { size: 24, fill: THEME.cream });
-  folkFlower(g, x, y + 54, 34, { petals: "#ffd84a" });
-}
-
-/** What is left of a bush at (x, y): leaves that fly apart and settle as t runs from 0 to 1. */
-export function scatteredLeaves(g, x, y, t) {
-  const next = random("leaves");
-  times(30, (index) => {
-    const [outX, outY] = polar(x, y, next(24, 72) * lerp(1, 1.15, t), index * 47);
-    const fall = ease.in(phase(t, 0, next(0.6, 1)));
-    const height = lerp(outY - hump(t) * 30, y + next(62, 88), fall);
-    leaf(g, outX, height, 24, lerp(index * 47, index % 2 ? 80 : -80, fall), mix("#1f7a34", "#58b840", next()));
-  });
 }
 
 /** A berry bush centred on (x, y), about 210 x 170. */

@@ -19,16 +19,17 @@ import {
   title,
   wave,
 } from "../../kit/machine/index.mjs";
-import { bush, clearing, prizeRosette, scatteredLeaves } from "./bonus-props.mjs";
+import { bush, clearing } from "./bonus-props.mjs";
 import { bun, GRANNY, WOLF } from "./cast.mjs";
 
-/** The game holds this frame by the middle of its foot. The chosen bush is then always in its right half. */
+/** The chosen bush is always in the right half of the granny's scene. */
 const SCENE = { width: 680, height: 380, density: 1 };
+/** The game holds her frames by their middle, so the scene fills their upper half and its foot is at the middle. */
+const GRANNY_FRAME = { ...SCENE, height: 2 * SCENE.height };
 const GROUND = [SCENE.width / 2 + 24, SCENE.height - 24];
 const BUN_HIDEOUT = [SCENE.width / 2 + 236, 173];
 const GRANNY_HEIGHT = 230;
 const BUSH = { width: 220, height: 190, density: 1.25 };
-const ROSETTE_SIZE = 240;
 /** Frames of the wolf. While it hides, its feet would show under the bush. */
 const [HIDING, LANDED] = [[3, 4], 6];
 const PREFIX = "mopple_bonus_babka_";
@@ -60,10 +61,11 @@ const fright = (t) =>
   );
 
 function declareGranny(art) {
-  art.bonus.frame(`${PREFIX}1.png`, SCENE.width, SCENE.height, (g) => drawGranny(g, SEARCHING), SCENE);
-  art.bonus.clip(`${PREFIX}mopple`, { frames: 8, delay: 0.12, ...SCENE }, drawReunion);
-  art.bonus.clip(`${PREFIX}volchara`, { frames: 3, delay: 0.2, ...SCENE }, (g, t) => drawGranny(g, fright(t)));
-  art.stage("super", `${PREFIX}1.png`, ...screenPoint(0, 0.01), { anchor: [0.5, 1], z: 5 });
+  const { width, height } = GRANNY_FRAME;
+  art.bonus.frame(`${PREFIX}1.png`, width, height, (g) => drawGranny(g, SEARCHING), GRANNY_FRAME);
+  art.bonus.clip(`${PREFIX}mopple`, { frames: 8, delay: 0.12, ...GRANNY_FRAME }, drawReunion);
+  art.bonus.clip(`${PREFIX}volchara`, { frames: 3, delay: 0.2, ...GRANNY_FRAME }, (g, t) => drawGranny(g, fright(t)));
+  art.stage("super", `${PREFIX}1.png`, ...screenPoint(0, 0.01), { anchor: [0.5, 0.5], z: 5 });
 }
 
 /** The wolf is centred on its bush and behind it: frames 3 to 5 rise out of hiding, 1 looms, 2 pounces and 6 has landed. */
@@ -104,16 +106,6 @@ export default function (art) {
   backdrop(art, art.bonus, "mopple_bonus_fon.png", area, drawBackdrop, { scene: "super" });
   const rustle = { frames: 3, order: [2, 1, 3, 1, 2, 1, 3, 1], delay: 0.09, loop: true, ...BUSH };
   art.bonus.clip("mopple_bonus_bush", rustle, drawHidingPlace);
-  art.bonus.clip("mopple_bonus_leaves", { ...BUSH, frames: 4, delay: 0.12, density: 0.9 }, (g, t) =>
-    scatteredLeaves(g, BUSH.width / 2, BUSH.height / 2 - 2, t),
-  );
-  art.bonus.frame(
-    "mopple_bonus_prize.png",
-    ROSETTE_SIZE,
-    ROSETTE_SIZE,
-    (g, width, height) => prizeRosette(g, width / 2, height / 2),
-    { density: 1 },
-  );
   for (const along of [-0.15, 0.45])
     art.stage("super", "mopple_bonus_bush_1.png", ...screenPoint(along, 0.28), { anchor: [1, 0.5] });
   declareGranny(art);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <ranges>
 #include <utility>
 
 namespace play {
@@ -250,6 +251,17 @@ void Commands::defineChecks() {
         });
         require(count == (words.size() == 4 ? toInteger(words[3]) : 1),
                 words[0] + " is there " + std::to_string(count) + " times");
+    });
+    define("expect-in-front", 2, 2, [this](Arguments words) {
+        const std::vector<Sight> seen = playthrough_.sights();
+        const auto isNamed = [](const std::string& name) {
+            return [&name](const Sight& sight) { return sight.name == name || onOneLine(sight.name) == name; };
+        };
+        const auto firstInFront = std::ranges::find_if(seen, isNamed(words[0]));
+        const auto lastBehind = std::ranges::find_if(seen | std::views::reverse, isNamed(words[1]));
+        require(firstInFront != seen.end(), words[0] + " is not showing");
+        require(lastBehind != seen.rend(), words[1] + " is not showing");
+        require(firstInFront >= lastBehind.base(), words[0] + " is drawn before " + words[1]);
     });
     define("expect-rotation", 2, 2, [this](Arguments words) {
         const float rotation = find(words[0]).rotation;

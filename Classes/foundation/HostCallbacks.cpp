@@ -1,5 +1,6 @@
 #include "foundation/HostCallbacks.h"
 
+#include "core/Utf8.h"
 #include "foundation/HeldCallbacks.h"
 #include "foundation/Loader.h"
 #include "foundation/Machines.h"
@@ -32,6 +33,14 @@ int positionCount() {
     return static_cast<int>(configuration->tables().places.size());
 }
 
+/// Whether a key is refused, which keeps the settings file readable to every reader of property lists.
+bool refusedKey(const std::string& key, const char* callback) {
+    if (engine::isPlainText(key))
+        return false;
+    logLine("%s: a key with a control character or malformed UTF-8 is refused", callback);
+    return true;
+}
+
 void oncePlayerLoaded(Callback credit) {
     HeldCallbacks::shared().playerLoaded.pass(std::move(credit));
 }
@@ -48,11 +57,13 @@ void setParseUserId(const std::string& id) {
 }
 
 void setUserSettingString(const std::string& key, const std::string& value) {
-    UserSettings::shared().setStringForKey(key, value);
+    if (!refusedKey(key, __func__))
+        UserSettings::shared().setStringForKey(key, value);
 }
 
 void setUserSettingInteger(const std::string& key, int value) {
-    UserSettings::shared().setIntegerForKey(key, value);
+    if (!refusedKey(key, __func__))
+        UserSettings::shared().setIntegerForKey(key, value);
 }
 
 void openGameParseId() {

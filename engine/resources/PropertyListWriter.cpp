@@ -56,7 +56,7 @@ private:
         ++depth_;
         for (const Dictionary::Entry& entry : dictionary.entries_) {
             // A key has no other form to fall back on, and one such key would leave the whole file unreadable.
-            if (!xmlCanHold(entry.key))
+            if (!std::all_of(entry.key.begin(), entry.key.end(), isPlain) && !xmlCanHold(entry.key))
                 continue;
             writeElement("key", escaped(entry.key));
             if (entry.dictionary)

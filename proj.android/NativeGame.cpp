@@ -1,6 +1,7 @@
 #include "NativeGame.h"
 
 #include "audio/MixerOutput.h"
+#include "core/Log.h"
 #include "foundation/HostCallbacks.h"
 
 #include <EGL/egl.h>
@@ -41,6 +42,11 @@ void NativeGame::setActivity(JNIEnv* env, jobject activity) {
 }
 
 void NativeGame::setDirectories(std::string assets, std::string writable) {
+    // The engine would take an empty folder for the working one, and write the save wherever the host happens to run.
+    if (assets.empty() || writable.empty()) {
+        engine::logLine("setDirectories is refused: the asset folder and the writable folder must both be named");
+        throw std::invalid_argument("setDirectories needs an asset folder and a writable folder");
+    }
     if (runtime_)
         return;
     runtime_.emplace(engine::RuntimeOptions{

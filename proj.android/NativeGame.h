@@ -24,7 +24,7 @@ public:
     static void enter(JNIEnv* env, const std::function<void(NativeGame&)>& work) noexcept;
 
     void setActivity(JNIEnv* env, jobject activity);
-    /// Only the first call counts: the game outlives its activities.
+    /// Only the first call counts: the game outlives its activities. A folder that is not named is refused.
     void setDirectories(std::string assets, std::string writable);
     /// Runs a callback at once, unless it has to wait for the directories.
     void deliver(std::function<void()> callback) { directoriesKnown_.pass(std::move(callback)); }

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "core/Utf8.h"
 #include "resources/Files.h"
 
 #include <charconv>
@@ -72,10 +73,19 @@ bool parseIsRussian(std::string_view language) {
     return language == "ru";
 }
 
+/// The values become settings, which are texts.
 engine::Dictionary readConfiguration(std::string_view path) {
-    auto configuration = engine::parsePropertyList(engine::readFile(std::string(path)).value_or(""));
+    std::string refusedKey;
+    auto configuration = engine::parsePropertyList(engine::readFile(std::string(path)).value_or(""),
+                                                   engine::Holding::TextsOnly, &refusedKey);
+    if (!configuration && !refusedKey.empty())
+        refuse(path, "the value of " + refusedKey + " is neither text nor a number");
     if (!configuration)
         refuse(path, "not a readable property list");
+    for (const std::string& key : configuration->keys()) {
+        if (!engine::isPlainText(key))
+            refuse(path, "a key holds a control character or malformed UTF-8");
+    }
     return std::move(*configuration);
 }
 

@@ -1,7 +1,7 @@
 #include "foundation/HostCallbacks.h"
 
 #include "core/Base64.h"
-
+#include "core/Utf8.h"
 #include "foundation/HeldCallbacks.h"
 #include "foundation/Loader.h"
 #include "foundation/Machines.h"
@@ -34,6 +34,14 @@ int positionCount() {
     if (!configuration || configuration->tables().places.empty())
         return kMostPlaces;
     return static_cast<int>(configuration->tables().places.size());
+}
+
+/// Whether a key is refused, which keeps the settings file readable to every reader of property lists.
+bool refusedKey(const std::string& key, const char* callback) {
+    if (engine::isPlainText(key))
+        return false;
+    logLine("%s: a key with a control character or malformed UTF-8 is refused", callback);
+    return true;
 }
 
 /// A credit as it waits in the settings file: a line of its kind and its argument, which is written in Base64 so
@@ -86,11 +94,13 @@ void setParseUserId(const std::string& id) {
 }
 
 void setUserSettingString(const std::string& key, const std::string& value) {
-    UserSettings::shared().setStringForKey(key, value);
+    if (!refusedKey(key, __func__))
+        UserSettings::shared().setStringForKey(key, value);
 }
 
 void setUserSettingInteger(const std::string& key, int value) {
-    UserSettings::shared().setIntegerForKey(key, value);
+    if (!refusedKey(key, __func__))
+        UserSettings::shared().setIntegerForKey(key, value);
 }
 
 void openGameParseId() {

@@ -5,6 +5,9 @@
 #include "foundation/StartSettingsGame.h"
 #include "foundation/TextTools.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -17,18 +20,25 @@ constexpr const char* kFileName = "gameSettings.plist";
 
 std::unique_ptr<UserSettings> store;
 
-/// The file may hold a player who can still be rescued by hand, so neither it nor an earlier one is overwritten.
-void moveAside(const std::string& path) {
+/// The file may hold a player who can still be rescued by hand, so neither it nor anything at the names beside it is
+/// overwritten: the name it is moved to is one that nothing of any kind holds. Whether the file is out of the way.
+bool moveAside(const std::string& path) {
+    constexpr int kMostCopies = 1000;
+    const auto taken = [](const std::string& name) {
+        std::error_code error;
+        return std::filesystem::symlink_status(name, error).type() != std::filesystem::file_type::not_found;
+    };
     std::string aside = path + ".unreadable";
-    for (int copy = 2; engine::fileExists(aside); ++copy)
+    for (int copy = 2; taken(aside) && copy <= kMostCopies; ++copy)
         aside = path + ".unreadable." + std::to_string(copy);
 
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    if (error)
-        logLine("The unreadable settings file cannot be moved aside: %s", error.message().c_str());
-    else
+    if (!taken(aside) && std::rename(path.c_str(), aside.c_str()) == 0) {
         logLine("The unreadable settings file is kept as %s", aside.c_str());
+        return true;
+    }
+    logLine("The unreadable settings file cannot be moved aside (%s); the game plays on without saving",
+            taken(aside) ? "no name is free" : std::strerror(errno));
+    return false;
 }
 
 } // namespace
@@ -60,9 +70,10 @@ bool UserSettings::inizialize() {
         logLine("Settings file not found");
         return false;
     }
-    std::optional<engine::Dictionary> stored = engine::readPropertyList(path_);
+    // The store keeps texts only; a value of another kind would be lost at the next flush, and the player with it.
+    std::optional<engine::Dictionary> stored = engine::readPropertyList(path_, engine::Holding::TextsOnly);
     if (!stored) {
-        moveAside(path_);
+        saving_ = moveAside(path_);
         return false;
     }
     values_ = std::move(*stored);
@@ -95,6 +106,8 @@ bool UserSettings::getBoolForKey(std::string_view key) const {
 }
 
 void UserSettings::flush() {
+    if (!saving_)
+        return;
     if (!engine::replaceFile(path_, engine::formatPropertyList(values_)))
         logLine("The settings are not saved; the next flush tries again");
 }

@@ -28,6 +28,7 @@ public:
     [[nodiscard]] bool getBoolForKey(std::string_view key) const;
 
     /// Replaces the file in one step. A failure is logged and leaves the old file; the next flush tries again.
+    /// An unreadable file that could not be moved aside is never replaced: that process plays on from memory.
     void flush();
 
 private:
@@ -38,6 +39,7 @@ private:
 
     std::string path_;
     engine::Dictionary values_;
+    bool saving_ = true;
 };
 
 /// The store as a source for the configuration's parsers.

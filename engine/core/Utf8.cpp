@@ -32,4 +32,15 @@ std::optional<char32_t> takeCharacter(std::string_view& text) {
     return code;
 }
 
+bool isPlainText(std::string_view text) {
+    constexpr char32_t kDelete = 0x7F;
+    constexpr char32_t kLastControl = 0x9F;
+    while (!text.empty()) {
+        const auto code = takeCharacter(text);
+        if (!code || *code < ' ' || (*code >= kDelete && *code <= kLastControl) || *code == 0xFFFE || *code == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
 } // namespace engine

@@ -37,8 +37,19 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+/// The file is made afresh and a link is never followed, so that nothing planted at the name can redirect the write.
+/// Whatever else holds the name (a link, or the file of a save that was killed) is removed first; a folder is not.
+/// The writable directory has one writer, so no other save can be using the name.
+int createTemporary(const std::string& path) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int descriptor = ::open(path.c_str(), kFlags, DEFFILEMODE);
+    if (descriptor < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0)
+        descriptor = ::open(path.c_str(), kFlags, DEFFILEMODE);
+    return descriptor;
+}
+
 bool writeAndSync(const std::string& path, std::string_view bytes) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, DEFFILEMODE);
+    const int descriptor = createTemporary(path);
     if (descriptor < 0)
         return false;
     const bool synced = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;

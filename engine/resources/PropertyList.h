@@ -41,11 +41,22 @@ struct Dictionary::Entry {
     std::optional<Dictionary> dictionary;
 };
 
-/// Nothing when the text is not a property list with a dictionary at its root.
-[[nodiscard]] std::optional<Dictionary> parsePropertyList(std::string_view xml);
-/// A text that XML cannot hold, such as one with a control character, is written as data and reads back the same.
+/// What a list may hold besides texts, numbers, booleans and data, which all read as text.
+enum class Holding {
+    /// Dictionaries; any other kind of value is skipped.
+    Anything,
+    /// Nothing else: a list of settings in which one value is, say, an array is not a list of settings.
+    TextsOnly,
+};
+
+/// Nothing when the text is not a property list with a dictionary at its root, or holds what `holding` refuses; the
+/// key of a refused value then goes to `refusedKey`.
+[[nodiscard]] std::optional<Dictionary> parsePropertyList(std::string_view xml, Holding holding = Holding::Anything,
+                                                          std::string* refusedKey = nullptr);
+/// A text that XML cannot hold, such as one with a control character, is written as data and reads back the same. A
+/// key that XML cannot hold is left out.
 [[nodiscard]] std::string formatPropertyList(const Dictionary& root);
 /// A file that is missing or malformed gives one log line and nothing.
-[[nodiscard]] std::optional<Dictionary> readPropertyList(const std::string& path);
+[[nodiscard]] std::optional<Dictionary> readPropertyList(const std::string& path, Holding holding = Holding::Anything);
 
 } // namespace engine

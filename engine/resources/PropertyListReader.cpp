@@ -37,7 +37,7 @@ std::optional<std::string> plainValue(pugi::xml_node value) {
     return std::nullopt;
 }
 
-std::optional<Dictionary> readDictionary(pugi::xml_node element, int depth) {
+std::optional<Dictionary> readDictionary(pugi::xml_node element, int depth, Holding holding, std::string* refusedKey) {
     if (depth > kDeepestNesting)
         return std::nullopt;
 
@@ -61,13 +61,18 @@ std::optional<Dictionary> readDictionary(pugi::xml_node element, int depth) {
 
     Dictionary dictionary;
     for (const auto& [key, value] : values) {
-        if (isNamed(value, "dict")) {
-            auto inner = readDictionary(value, depth + 1);
+        auto text = plainValue(value);
+        if (text) {
+            dictionary.set(key, std::move(*text));
+        } else if (holding == Holding::TextsOnly) {
+            if (refusedKey)
+                *refusedKey = key;
+            return std::nullopt;
+        } else if (isNamed(value, "dict")) {
+            auto inner = readDictionary(value, depth + 1, holding, refusedKey);
             if (!inner)
                 return std::nullopt;
             dictionary.set(key, std::move(*inner));
-        } else if (auto text = plainValue(value)) {
-            dictionary.set(key, std::move(*text));
         }
     }
     return dictionary;
@@ -75,19 +80,24 @@ std::optional<Dictionary> readDictionary(pugi::xml_node element, int depth) {
 
 } // namespace
 
-std::optional<Dictionary> parsePropertyList(std::string_view xml) {
+std::optional<Dictionary> parsePropertyList(std::string_view xml, Holding holding, std::string* refusedKey) {
     pugi::xml_document document;
     if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
         return std::nullopt;
     const pugi::xml_node root = document.child("plist").first_child();
-    return isNamed(root, "dict") ? readDictionary(root, 1) : std::nullopt;
+    return isNamed(root, "dict") ? readDictionary(root, 1, holding, refusedKey) : std::nullopt;
 }
 
-std::optional<Dictionary> readPropertyList(const std::string& path) {
+std::optional<Dictionary> readPropertyList(const std::string& path, Holding holding) {
     const auto xml = readFile(path);
-    auto root = xml ? parsePropertyList(*xml) : std::nullopt;
-    if (!root)
+    std::string refusedKey;
+    auto root = xml ? parsePropertyList(*xml, holding, &refusedKey) : std::nullopt;
+    if (root)
+        return root;
+    if (refusedKey.empty())
         logLine("Cannot read the property list %s", path.c_str());
+    else
+        logLine("Cannot read the property list %s: the value of %s is not a text", path.c_str(), refusedKey.c_str());
     return root;
 }
 

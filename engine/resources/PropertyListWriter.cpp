@@ -55,6 +55,9 @@ private:
         newLine() += "<dict>\n";
         ++depth_;
         for (const Dictionary::Entry& entry : dictionary.entries_) {
+            // A key has no other form to fall back on, and one such key would leave the whole file unreadable.
+            if (!std::all_of(entry.key.begin(), entry.key.end(), isPlain) && !xmlCanHold(entry.key))
+                continue;
             writeElement("key", escaped(entry.key));
             if (entry.dictionary)
                 writeDictionary(*entry.dictionary);

@@ -71,6 +71,13 @@ protected:
 
 TEST_F(Program, RefusesToStartWithOneClearLine) {
     const std::string file = home.write("file", "not a property list");
+    const auto configuration = [&](const std::string& name, const std::string& entries) {
+        return home.write(name,
+                          "<plist><dict><key>ALL_set_kol</key><integer>17</integer>" + entries + "</dict></plist>");
+    };
+    const std::string listed = configuration("listed", "<key>USER_DATA</key><array><string>1</string></array>");
+    const std::string dated = configuration("dated", "<key>USER_DATA</key><date>2024-01-01T00:00:00Z</date>");
+    const std::string badKey = configuration("bad-key", "<key>a&#9;b</key><string>1</string>");
     const std::pair<std::vector<std::string>, std::string> cases[] = {{{"--turbo"}, "--turbo: unknown option"},
                                                                       {{"--data"}, "--data: a value is missing"},
                                                                       {{"--data", "--offline"}, "a value is missing"},
@@ -82,6 +89,9 @@ TEST_F(Program, RefusesToStartWithOneClearLine) {
                                                                       {{"--lang", "de"}, "expected en or ru"},
                                                                       {{"--config", file}, file},
                                                                       {{"--config", file + ".absent"}, ".absent"},
+                                                                      {{"--config", listed}, "value of USER_DATA"},
+                                                                      {{"--config", dated}, "neither text nor"},
+                                                                      {{"--config", badKey}, "control character"},
                                                                       {{}, "no display"}};
     for (const auto& [arguments, reason] : cases)
         expectRefusal(arguments, reason);

@@ -28,6 +28,39 @@ TEST(PropertyList, ReadsEveryKindOfValue) {
     EXPECT_TRUE(root->dictionary("text").empty());
 }
 
+TEST(PropertyList, AListOfTextsTakesNumbersBooleansAndDataAsTextAndRefusesAllElse) {
+    const std::string texts = R"(<key>s</key><string>a</string> <key>i</key><integer>-12</integer>
+        <key>r</key><real>0.25</real> <key>t</key><true/> <key>f</key><false/> <key>d</key><data>aGk=</data>)";
+    const auto root = parsePropertyList(propertyList(texts), Holding::TextsOnly);
+    ASSERT_TRUE(root);
+    EXPECT_THAT((std::vector{root->text("s"), root->text("i"), root->text("r"), root->text("t"), root->text("f"),
+                             root->text("d")}),
+                testing::ElementsAre("a", "-12", "0.25", "1", "0", "hi"));
+
+    for (const char* other : {"<array><string>a</string></array>", "<date>2024-01-01T00:00:00Z</date>",
+                              "<dict><key>a</key><string>b</string></dict>", "<array/>"}) {
+        const std::string xml = propertyList(texts + "<key>other</key>" + other);
+        std::string refusedKey;
+        EXPECT_FALSE(parsePropertyList(xml, Holding::TextsOnly, &refusedKey)) << other;
+        EXPECT_EQ(refusedKey, "other");
+        EXPECT_TRUE(parsePropertyList(xml)) << other;
+    }
+}
+
+TEST(PropertyList, AKeyThatXmlCannotHoldIsLeftOut) {
+    Dictionary root;
+    root.set("kept", "1");
+    const std::string written = formatPropertyList(root);
+    for (const std::string& key : {"a\x01"
+                                   "b"s,
+                                   "\0"s, "\xFF"s, "\xED\xA0\x80"s, "\xEF\xBF\xBE"s, "\xC0\x80"s}) {
+        Dictionary inner;
+        inner.set(key, "1");
+        root.set(key, inner);
+    }
+    EXPECT_EQ(formatPropertyList(root), written);
+}
+
 TEST(PropertyList, AnyTextSurvivesThisReaderAndAnIndependentOne) {
     const std::string texts[] = {"",     " ",     " padded ", "\r\n\t\r",     "<a href=\"'\">&amp;]]>", "Привет 🎰",
                                  "\x01", "a\0b"s, "\xFF\xD0", "\xED\xA0\x80", "\xEF\xBF\xBF",           "\x7F"};

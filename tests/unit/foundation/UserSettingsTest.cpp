@@ -1,9 +1,13 @@
 #include "foundation/UserSettings.h"
+#include "foundation/HostCallbacks.h"
 #include "foundation/StartSettingsGame.h"
+#include "support/FileFaults.h"
 #include "support/Process.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace slots {
 namespace {
@@ -16,6 +20,11 @@ class UserSettingsTest : public testing::Test {
 protected:
     static UserSettings& settings() { return UserSettings::shared(); }
     static void restart() { forgetProcessState(); }
+
+    [[nodiscard]] long linesSaying(std::string_view words) const {
+        return std::ranges::count_if(process.log,
+                                     [&](const std::string& line) { return line.find(words) != std::string::npos; });
+    }
 
     support::TemporaryDirectory data;
     const std::string file = data.path() + "gameSettings.plist";
@@ -46,9 +55,15 @@ TEST_F(UserSettingsTest, OnlyFlushedValuesSurviveAndTheyDoSoExactly) {
 }
 
 TEST_F(UserSettingsTest, AReadableFileIsGivenNoDefault) {
-    const std::string stored = "<plist><dict><key>USER_DATA</key><string>7</string></dict></plist>";
+    const std::string stored =
+        "<plist><dict><key>USER_DATA</key><string>7</string><key>n</key><integer>12</integer>"
+        "<key>r</key><real>0.5</real><key>y</key><true/><key>d</key><data>aGk=</data></dict></plist>";
     data.write("gameSettings.plist", stored);
     EXPECT_EQ(settings().getStringForKey(key::kUserData), "7");
+    EXPECT_EQ(settings().getIntegerForKey("n"), 12);
+    EXPECT_EQ(settings().getStringForKey("r"), "0.5");
+    EXPECT_TRUE(settings().getBoolForKey("y"));
+    EXPECT_EQ(settings().getStringForKey("d"), "hi");
     EXPECT_EQ(settings().getStringForKey(key::kPlaceCount), "");
     EXPECT_EQ(readFile(file), stored);
 }
@@ -62,6 +77,66 @@ TEST_F(UserSettingsTest, EveryUnreadableFileIsKeptBesideACompleteNewOne) {
     EXPECT_EQ(readFile(file + ".unreadable"), "<plist><dict><key>USER_DATA");
     EXPECT_EQ(readFile(file + ".unreadable.2"), "");
     EXPECT_EQ(engine::readPropertyList(file).value().keys().size(), StartSettingsGame::values().size());
+}
+
+TEST_F(UserSettingsTest, AFileHoldingAnythingButTextsIsKeptWholeAtANameThatNothingHolds) {
+    std::filesystem::create_directory(file + ".unreadable");
+    std::filesystem::create_symlink(data.path() + "absent", file + ".unreadable.2");
+    const std::string player = "<key>USER_DATA</key><string>5000,3,0,0.0.0.0.0.0.0.0</string>";
+    const std::string damaged[] = {
+        "<plist><dict>" + player.substr(0, 40),
+        "<plist><dict><key>USER_DATA</key><array><string>5000,3,0,0.0.0.0.0.0.0.0</string></array></dict></plist>",
+        "<plist><dict><key>USER_DATA</key><date>2024-01-01T00:00:00Z</date></dict></plist>",
+        "<plist><dict>" + player + "<key>USER_Status</key><dict/></dict></plist>",
+    };
+    for (std::size_t index = 0; index < std::size(damaged); ++index) {
+        restart();
+        data.write("gameSettings.plist", damaged[index]);
+        EXPECT_EQ(settings().getStringForKey(key::kUserData), firstRunValue(key::kUserData));
+        EXPECT_EQ(readFile(file + ".unreadable." + std::to_string(index + 3)), damaged[index]);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file + ".unreadable"));
+    EXPECT_TRUE(std::filesystem::is_symlink(file + ".unreadable.2"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(data.path() + "absent")));
+    EXPECT_EQ(engine::readPropertyList(file).value().keys().size(), StartSettingsGame::values().size());
+}
+
+TEST_F(UserSettingsTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    const std::string damaged = "<plist><dict><key>USER_DATA</key><array/></dict></plist>";
+    data.write("gameSettings.plist", damaged);
+    {
+        support::FileFaults faults{.failingName = "rename"};
+        const support::WatchedFiles watched(faults);
+        EXPECT_EQ(settings().getStringForKey(key::kUserData), firstRunValue(key::kUserData));
+    }
+    settings().setIntegerForKey(key::kStatusPoints, 5);
+    settings().flush();
+    settings().flush();
+    EXPECT_EQ(readFile(file), damaged);
+    EXPECT_EQ(linesSaying("cannot be moved aside"), 1);
+    EXPECT_EQ(linesSaying("not saved"), 0);
+
+    restart();
+    EXPECT_EQ(settings().getStringForKey(key::kUserData), firstRunValue(key::kUserData));
+    EXPECT_EQ(readFile(file + ".unreadable"), damaged);
+}
+
+TEST_F(UserSettingsTest, TheHostCannotStoreAKeyThatWouldSpoilTheFile) {
+    const std::string keys[] = {"a\x01"
+                                "b",
+                                "line\nbreak", "\xFF", "\xED\xA0\x80", "delete\x7F"};
+    for (const std::string& key : keys) {
+        callbacks::setUserSettingString(key, "text");
+        callbacks::setUserSettingInteger(key, 5);
+    }
+    callbacks::setUserSettingString("уровень", "kept");
+    settings().flush();
+    restart();
+
+    EXPECT_EQ(settings().getStringForKey("уровень"), "kept");
+    for (const std::string& key : keys)
+        EXPECT_EQ(settings().getStringForKey(key), "") << key;
+    EXPECT_EQ(linesSaying("is refused"), 2 * std::ssize(keys));
 }
 
 TEST_F(UserSettingsTest, AFailedFlushKeepsTheOldFileAndTheNextOneCatchesUp) {

@@ -48,7 +48,13 @@ final class HostTest {
         GameSurface.frame();
         check(refuses(() -> GameSurface.init(WIDTH, HEIGHT)), "init is refused before the directories are known");
 
-        GameSurface.setDirectories(assets, data.toString());
+        String writable = data.toString();
+        check(refuses(() -> GameSurface.setDirectories(null, writable))
+                        && refuses(() -> GameSurface.setDirectories(assets, null))
+                        && refuses(() -> GameSurface.setDirectories("", writable))
+                        && refuses(() -> GameSurface.setDirectories(assets, "")),
+                "folders that are not named are refused");
+        GameSurface.setDirectories(assets, writable);
         GameSurface.init(WIDTH, HEIGHT);
         runUntilAsked("zaprosBonusTimeLast");
         checkBalance(5_000_000_005L);

@@ -18,6 +18,7 @@ using engine::logLine;
 
 constexpr std::time_t kBonusIntervalSeconds = 7200;
 constexpr const char* kPriceText = "Free";
+constexpr const char* kPricesKey = "ALL_inAppSettingsPrice";
 
 std::string bonusFile() {
     return engine::files().writableDirectory() + "timeBonus.txt";
@@ -54,11 +55,11 @@ void sendJackpotMark() {
     callbacks::setUserSettingInteger("prev_mins", utc.tm_min);
 }
 
-void sendPrices() {
+std::string freePrices() {
     std::string prices;
     for (const auto& product : slots::splitString(slots::UserSettings::shared().getStringForKey("SHOP_inap"), "#"))
         prices.append(prices.empty() ? "" : "%").append(product).append("#").append(kPriceText);
-    callbacks::setUserSettingString("ALL_inAppSettingsPrice", prices);
+    return prices;
 }
 
 } // namespace
@@ -77,6 +78,9 @@ void DesktopServices::deliverAnswers() {
 bool DesktopServices::getInternetConnect() {
     // Every new lobby asks this once it has read the previous mark.
     answers_.emplace_back(sendJackpotMark);
+    // The log-in asks first. Without a network it asks for no configuration, but the shop still needs its prices.
+    if (!options_.online && !pricesSent_)
+        answers_.emplace_back([this] { sendPrices(); });
     return options_.online;
 }
 
@@ -87,11 +91,17 @@ void DesktopServices::isSettings() {
     });
 }
 
-void DesktopServices::sendConfiguration() const {
+void DesktopServices::sendConfiguration() {
     for (const std::string& key : options_.configuration.keys())
         callbacks::setUserSettingString(key, options_.configuration.text(key));
-    if (!options_.configuration.contains("ALL_inAppSettingsPrice"))
-        sendPrices();
+    sendPrices();
+}
+
+void DesktopServices::sendPrices() {
+    pricesSent_ = true;
+    callbacks::setUserSettingString(kPricesKey, options_.configuration.contains(kPricesKey)
+                                                    ? options_.configuration.text(kPricesKey)
+                                                    : freePrices());
 }
 
 void DesktopServices::zaprosBonusTimeFirst() {

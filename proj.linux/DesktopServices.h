@@ -45,9 +45,12 @@ public:
     void pushLocal(int seconds) override;
 
 private:
-    void sendConfiguration() const;
+    void sendConfiguration();
+    /// The shop's price texts: those of the configuration, or else every product for nothing.
+    void sendPrices();
 
     ServiceOptions options_;
+    bool pricesSent_ = false;
     std::deque<std::function<void()>> answers_;
 };
 

@@ -86,8 +86,9 @@ Button& TopPanel::addBarButton(float across, const ButtonArt& art, Callback onTa
     const Vec2 scale{SM::returnWinSize_o_size_x(), uiScale()};
     Button& button = addButton(*this, {.at = onScreen(across, kButtonsUp), .z = kButtonZ}, art, std::move(onTap));
     button.setScale(scale);
+    // The lobby's caption keeps its proportions; a cabinet's widens with its button.
     for (const auto state : {Button::State::Normal, Button::State::Pressed}) {
-        if (Node* caption = button.face(state)->childWithTag(kCaptionTag))
+        if (Node* caption = button.face(state)->childWithTag(kCaptionTag); caption && form_ == Form::Lobby)
             caption->setScaleX(scale.y / scale.x);
     }
     buttons_.emplace_back(button);

@@ -14,8 +14,8 @@ public:
 
     TopPanel(Form form, Callback onBuy);
 
-    /// A further button on the bar, at this fraction of the window's width. It widens with the window, while its
-    /// caption keeps its proportions.
+    /// A further button on the bar, at this fraction of the window's width. It widens with the window; in the lobby
+    /// its caption keeps its proportions, in a cabinet the caption widens with it.
     Button& addBarButton(float across, const ButtonArt& art, Callback onTap);
     /// The settings button at the right end.
     Button& addSettingsButton(Callback onTap);

@@ -90,11 +90,11 @@ Rect addWindowFrame(Node& window, FrameType type) {
     if (const Curtain& curtain = layout.curtain; curtain.frame)
         frame.add<Sprite>({.at = frame.pointAt(curtain.at.x, curtain.at.y), .anchor = curtain.anchor}, curtain.frame);
 
-    addLamps(frame, {0, 0.5f}, kLampsUpright, layout.left, false);
-    addLamps(frame, {1, 0.5f}, kLampsUpright, layout.right, layout.rightMirrored);
-    // These two carry the corner pieces, which hide the ends of the others.
     addLamps(frame, {0.5f, 1}, kLampsAcross, layout.top, true);
     addLamps(frame, {0.5f, 0}, kLampsAcross, layout.bottom, false);
+    // These two carry the corner pieces, which hide the ends of the others.
+    addLamps(frame, {0, 0.5f}, kLampsUpright, layout.left, false);
+    addLamps(frame, {1, 0.5f}, kLampsUpright, layout.right, layout.rightMirrored);
     return frame.box();
 }
 

@@ -33,19 +33,20 @@ export default function (art) {
   const run = (name, prefix) => sheet.animation(name, prefix, PHASES, SECONDS_PER_PHASE);
   const runBack = (name, prefix) => sheet.animation(name, prefix, [...PHASES].reverse(), SECONDS_PER_PHASE);
 
+  // A level rail ends at the corners, under the corner pieces of the uprights, which the windows draw after it.
   const level = (prefix, frameWidth) => {
     const length = frameWidth - 3;
-    const draw = (g, _, phase) =>
-      at(g, CORNER_RADIUS + 1, LEVEL.rail, () => {
-        rail(g, length, phase);
-        [0, length].forEach((x) => cornerPiece(g, x));
-      });
+    const draw = (g, _, phase) => at(g, CORNER_RADIUS + 1, LEVEL.rail, () => rail(g, length, phase));
     sheet.frames(prefix, PHASES, length + 2 * CORNER_RADIUS + 2, LEVEL.height, draw, OPTIONS);
   };
   const upright = (prefix, frameHeight) => {
-    const length = frameHeight - 8;
-    const draw = (g, _, phase) => at(g, UPRIGHT_WIDTH / 2, length, { rotate: -90 }, () => rail(g, length, phase));
-    sheet.frames(prefix, PHASES, UPRIGHT_WIDTH, length, draw, OPTIONS);
+    const length = frameHeight - 3;
+    const draw = (g, _, phase) =>
+      at(g, UPRIGHT_WIDTH / 2, CORNER_RADIUS + 1 + length, { rotate: -90 }, () => {
+        rail(g, length, phase);
+        [0, length].forEach((x) => cornerPiece(g, x));
+      });
+    sheet.frames(prefix, PHASES, UPRIGHT_WIDTH, length + 2 * CORNER_RADIUS + 2, draw, OPTIONS);
   };
 
   level("lamparamka_w821_", 420);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kLedgeZ = 1;
 constexpr int kRopeZ = 2;
+constexpr int kStarZ = 2;
 constexpr int kMountaineerZ = 3;
 constexpr int kSnowZ = 4;
 constexpr int kPromptZ = 7;
@@ -17,6 +18,8 @@ constexpr int kPromptZ = 7;
 constexpr float kStandingHeight = 0.21f;
 constexpr float kHookHeight = 0.085f;
 constexpr float kHangingHeight = 0.02f;
+/// The ropes stop this short of the top of their rock face.
+constexpr float kRopeShortfall = 3;
 /// The share of a pitch that scrolls by during the climb; the rest follows when the ledge is won.
 constexpr float kClimbScroll = 0.6f;
 
@@ -72,23 +75,32 @@ Sprite& SpindrelBonus::addToMountain(Placement placement, std::string_view frame
 }
 
 void SpindrelBonus::addPitch() {
-    addToMountain({.at = fromMiddle(0, stage_), .anchor = {0.5f, 0}}, "Spindrel_fon_bonus.png");
+    const Sprite& face = addToMountain({.at = fromMiddle(0, stage_), .anchor = {0.5f, 0}}, "Spindrel_fon_bonus.png");
+    ropeTop_ = face.box().top() - kRopeShortfall;
     addToMountain({.at = fromMiddle(0, stage_ + 0.05f), .z = kLedgeZ}, "Spindrel_bonus_bigrock.png");
 }
 
 void SpindrelBonus::hangRope(float across) {
-    const Vec2 hook = fromMiddle(across, stage_ + 1 + kHookHeight);
     const Sprite& end =
         addToMountain({.at = fromMiddle(across, stage_ + kStandingHeight), .anchor = {0.5f, 0}, .z = kRopeZ},
                       "Spindrel_rope_end.png");
-    for (float top = end.box().at(0, 0.95f).y; top < hook.y;) {
-        Sprite& piece = addToMountain({.at = {hook.x, top}, .anchor = {0.5f, 0}, .z = kRopeZ}, "Spindrel_rope_1.png");
+    stackRope(end.position().x, end.box().at(0, 0.95f).y, ropeTop_);
+}
+
+void SpindrelBonus::stackRope(float x, float bottom, float top) {
+    for (float reached = bottom; reached < top;) {
+        Sprite& piece = addToMountain({.at = {x, reached}, .anchor = {0.5f, 0}, .z = kRopeZ}, "Spindrel_rope_1.png");
         // The pieces overlap by a pixel, so that no seam opens while they scroll. A missing frame has no height.
         const float length = std::max(piece.box().height - 1, 1.0f);
-        top += length;
-        if (top > hook.y)
-            piece.setPosition({hook.x, hook.y - length});
+        reached += length;
+        if (reached > top)
+            piece.setPosition({x, top - length});
     }
+}
+
+void SpindrelBonus::hookChosenRope() {
+    const Vec2 hook = fromMiddle(ropeAcross(chosenRope_), stage_ + kHookHeight);
+    stackRope(hook.x, ropeTop_, hook.y);
     addToMountain({.at = hook, .z = kRopeZ}, "Spindrel_rope_hook.png");
 }
 
@@ -121,6 +133,8 @@ void SpindrelBonus::viborSymbol(int rope) {
         each.arrow->setVisible(false);
     const bool won = odds_.chanceAfter(stage_ - 1) >= randomBelow(100);
     ropes_[rope].used = true;
+    // Only the chosen rope goes on up to the next face, where its hook is.
+    hookChosenRope();
     climb();
     if (!won) {
         meetMonster();
@@ -176,9 +190,10 @@ void SpindrelBonus::stringLabelWin() {
 }
 
 void SpindrelBonus::stringSuperWin() {
-    addContent({.at = fromMiddle(0.125f, 0.67f), .z = 2}, "Spindrel_zvezda.png");
-    addNumber({.at = fromMiddle(0.12f, 0.65f), .scale = 0.8f * uiScale(), .z = kPromptZ},
-              prizeFor(odds_.superMultiplier));
+    // On the summit, where the scroll comes to rest, so that the mountaineer stands in front of the star.
+    addToMountain({.at = fromMiddle(0.125f, stage_ + 0.67f), .z = kStarZ}, "Spindrel_zvezda.png");
+    mountain_->add<Label>({.at = fromMiddle(0.12f, stage_ + 0.65f), .scale = 0.8f * uiScale(), .z = kPromptZ},
+                          prizeFor(odds_.superMultiplier).text(), font::kText);
     const Vec2 summit = fromMiddle(0.01f, stage_ + 0.48f);
     mountaineer_->stopActions();
     mountaineer_->run(bezierTo(0.4f, mountaineer_->position() + upBy(0.3f), summit + upBy(0.1f), summit));

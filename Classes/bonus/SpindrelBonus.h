@@ -34,8 +34,13 @@ private:
     Sprite& addToMountain(Placement placement, std::string_view frame);
     /// The rock face and the ledge from which the next climb starts.
     void addPitch();
+    /// Hangs a rope from the top of the newest rock face.
     void hangRope(float across);
     void hangUnusedRopes();
+    /// Rope pieces from `bottom` up to `top`.
+    void stackRope(float x, float bottom, float top);
+    /// Carries the chosen rope on up to its hook on the ledge above.
+    void hookChosenRope();
 
     void plusWin();
     /// Takes the mountaineer up to the lip of the next ledge.
@@ -56,6 +61,8 @@ private:
     /// All that scrolls. Each stage adds a pitch, one window high, on top of the last.
     Handle<Node> mountain_;
     Handle<Sprite> mountaineer_;
+    /// Where the ropes of the newest rock face end, a little short of its top.
+    float ropeTop_ = 0;
     /// The ropes tried so far.
     int stage_ = 0;
     int chosenRope_ = 0;

@@ -131,7 +131,6 @@ void TorvelleBonus1::animElementCreateLabelWin() {
 }
 
 void TorvelleBonus1::animElementLose() {
-    chosen().setFrame("Torvelle_bonus1_yashik_otkritii.png");
     addContent({.at = chosen().position(), .anchor = {0.45f, -0.08f}, .z = kBoxZ + 2}, "Torvelle_bonus1_Gaishnik_1.png")
         .run(sequence(animate("Torvelle_bonus1_Gaishnik_start"), delay(0.15f),
                       forever(animate("Torvelle_bonus1_Gaishnik"))));

@@ -16,7 +16,6 @@ constexpr int kChanceAt = 15;
 constexpr const char* kMedal = "Yelmir_symbol_turist_anim.png";
 constexpr Color kValueColor{250, 250, 210};
 constexpr Color kLostTint{220, 50, 60};
-constexpr Color kPassedOverTint{110, 120, 160};
 
 } // namespace
 
@@ -63,10 +62,8 @@ void YelmirBonus2::viborSymbol(int mark) {
 
 void YelmirBonus2::look(int picked) {
     for (int mark = 0; mark < std::ssize(marks_); ++mark) {
-        if (mark == picked)
-            continue;
-        reveal(mark, kPassedOverTint);
-        marks_[mark]->setVisible(false);
+        if (mark != picked)
+            reveal(mark, color::kWhite);
     }
 }
 

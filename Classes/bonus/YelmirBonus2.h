@@ -19,9 +19,9 @@ private:
     void readParameters(int symbolCount);
     void markSymbols();
 
-    /// Shows what the marks that were not picked held.
+    /// Shows what the marks that were not picked held, each on a plain medal over its lights.
     void look(int picked);
-    /// Covers a mark with a medal, which is bright only if it has paid.
+    /// Covers a mark with a medal and its value.
     void reveal(int mark, Color tint);
     void animCreateLabel(int mark);
 

@@ -5,6 +5,7 @@ import {
   around,
   at,
   box,
+  circle,
   clipped,
   cloud,
   darken,
@@ -13,6 +14,7 @@ import {
   fir,
   glow,
   group,
+  IRON,
   lerp,
   lighten,
   mix,
@@ -161,6 +163,17 @@ export function drawPitch(g) {
   snowfall(g, WHOLE_SCREEN, 80);
 }
 
+/** The game hangs the ropes 0.21 of the window's height apart, and ends them 3 points below the top of a pitch. */
+const ROPES_ACROSS = [-0.42, -0.21, 0, 0.21, 0.42].map((across) => SCREEN.centre + across * SCREEN.height);
+const ROPE_TOP = SCREEN.height + 3;
+
+/** The ropes of the pitch below are tied to these rings, under the ledge of the pitch above. */
+function drawRopeAnchor(g, x) {
+  solid(g, box(x - 13, ROPE_TOP - 24, 26, 14, 5), IRON, { depth: 2 });
+  solid(g, circle(x, ROPE_TOP - 17, 2.5), "#d8dce6", { depth: 0 });
+  stroke(g, circle(x, ROPE_TOP - 3, 7), IRON, 4);
+}
+
 export function drawLedge(g) {
   const [x, y, width] = LEDGE;
   const next = random("ledge");
@@ -170,6 +183,7 @@ export function drawLedge(g) {
   drawIcicles(g, SCREEN.centre, y + 42, width - 70, next);
   snowCap(g, SCREEN.centre, y + 28, width - 12, 46, 3);
   times(6, (span) => drawPennants(g, [200 + span * 161, y + 52], [361 + span * 161, y + 52], 5));
+  for (const rope of ROPES_ACROSS) drawRopeAnchor(g, rope);
 }
 
 export function drawSummit(g) {

@@ -1,9 +1,12 @@
 // The box game: its boxes ("yashik"), their dust ("dim"), the tools, the lamps, and the policeman ("gaishnik").
 import {
   at,
+  box,
   button,
   circle,
+  darken,
   ease,
+  fill,
   group,
   lerp,
   polar,
@@ -19,7 +22,7 @@ import {
 } from "../../kit/machine/index.mjs";
 import { POLICEMAN } from "./cast.mjs";
 import { drawLamp, GAUGE_WINDOW } from "./rooms.mjs";
-import { cog, hammer, key, lantern, saw, sledgehammer, toolBox } from "./tools.mjs";
+import { BOX_COLOUR, cog, hammer, key, lantern, saw, sledgehammer, toolBox } from "./tools.mjs";
 
 const BOXES = { zakritii: {}, raspux: { swell: 1, open: 0.25 }, otkritii: { open: 1 } };
 const NUMBER_COLOURS = { zelenii: THEME.green, orangevii: THEME.orange };
@@ -46,8 +49,19 @@ function drawStopSign(g) {
   text(g, "STOP", 0, -38, { size: 15, outline: false });
 }
 
-/** The frame's lower edge is the rim of the box, out of which he rises. */
+/** The game stands him on the middle of a box, with his frame's lower edge this far up its rim. */
+const POLICEMAN_LIFT = 0.08 * POLICEMAN_FRAME.height;
+
+/**
+ * The frame's lower edge is the rim of the box, out of which he rises. The game puts him on the closed box, so his
+ * frames throw its lid open behind him.
+ */
 function drawPoliceman(g, risen, swing) {
+  at(g, 0.45 * POLICEMAN_FRAME.width, POLICEMAN_FRAME.height + POLICEMAN_LIFT, () => {
+    // The corners of the closed lid, which the open one does not quite cover.
+    fill(g, box(-64, -26, 128, 14), darken(BOX_COLOUR, 0.3));
+    toolBox(g, { open: 1 });
+  });
   const pose = {
     mood: "angry",
     tilt: swing * 5,

@@ -135,7 +135,7 @@ export function padlock(g, open = 0) {
   for (const side of [-1, 1]) rivet(g, side * 25, 0, 3, BRASS);
 }
 
-const BOX_COLOUR = "#1f86c8";
+export const BOX_COLOUR = "#1f86c8";
 
 /** A tool box whose rim is at y -14 and whose foot is at y 62. `open` runs from 0 to 1; `swell` blows it up. */
 export function toolBox(g, { open = 0, swell = 0, contents } = {}) {

@@ -2,7 +2,8 @@
 //
 //     kills COUNT
 //
-// Each next start must load the player that was saved last or the one that was being saved, and a whole configuration.
+// The file must hold the player that was saved last or the one that was being saved, and a whole configuration. The
+// next start loads that player, and pays the credits that the host reported before the log-in, if any wait in the file.
 #include "Monkey.h"
 
 #include "cabinet/LevelManager.h"
@@ -10,6 +11,7 @@
 #include "foundation/StartSettingsGame.h"
 #include "foundation/TextTools.h"
 #include "foundation/UserSettings.h"
+#include "resources/PropertyList.h"
 #include "support/TemporaryDirectory.h"
 
 #include <csignal>
@@ -54,6 +56,20 @@ Candidates readLog(const std::string& logFile, const std::string& recordAtStart)
     return candidates;
 }
 
+/// What the killed game left in its file.
+struct Left {
+    std::string record;
+    bool creditsHeld = false;
+};
+
+/// A game killed before its first save leaves no file, and the next start is a first one.
+Left readFile(const std::string& data, const std::string& recordAtStart) {
+    const auto saved = engine::readPropertyList(data + "/gameSettings.plist");
+    if (!saved)
+        return {recordAtStart};
+    return {saved->text(slots::key::kUserData), !saved->text(slots::key::kHeldCredits).empty()};
+}
+
 /// Starts the game and returns the record of the player whom it logs in.
 std::string loadPlayer(const std::string& data) {
     play::Playthrough playthrough({.dataDirectory = data, .echoLog = false});
@@ -91,9 +107,13 @@ int killOneInstallation(std::mt19937& dice) {
             throw play::Failure("the game ended by itself with seed " + std::to_string(seed));
 
         const Candidates candidates = readLog(logFile, record);
+        const Left left = readFile(data, record);
+        if (left.record != candidates.saved && left.record != candidates.beingSaved)
+            throw play::Failure("found " + left.record + " after saving " + candidates.saved);
         record = loadPlayer(data);
-        if (record != candidates.saved && record != candidates.beingSaved)
-            throw play::Failure("loaded " + record + " after saving " + candidates.saved);
+        // Credits that the host reported before the log-in wait in the file, and the log-in pays them.
+        if (!left.creditsHeld && record != left.record)
+            throw play::Failure("loaded " + record + " from a file that holds " + left.record);
         withinSave += candidates.saved != candidates.beingSaved ? 1 : 0;
     }
     return withinSave;

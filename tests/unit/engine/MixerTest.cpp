@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(Mixer, PlaysPausesAndStopsAnyNumberOfEffects) {
-    // SDL's tick count starts again at 0, so that the pause below comes in its first millisecond, as a host's may.
+    // SDL's tick count starts again when the audio opens, whichever tests ran before in this program, so that the
+    // pause below falls in the first millisecond of it, as a host's may.
     SDL_Quit();
     const auto mixer = openWithDriver("dummy");
     mixer->setEffectsVolume(0.5f);

@@ -107,7 +107,13 @@ public:
     }
 
     void stopEffects() override { Mix_HaltChannel(kEveryChannel); }
-    void pauseEffects() override { Mix_Pause(kEveryChannel); }
+    void pauseEffects() override {
+        // The mixer marks a paused channel with the tick count, and a mark of 0 means playing: a pause at tick 0, in
+        // the first millisecond after SDL starts (or when the count wraps), would pause nothing. The tick is short.
+        while (SDL_GetTicks() == 0)
+            SDL_Delay(1);
+        Mix_Pause(kEveryChannel);
+    }
     void resumeEffects() override { Mix_Resume(kEveryChannel); }
 
     void setEffectsVolume(float volume) override {

@@ -1,6 +1,7 @@
 #include "AssetFixture.h"
 #include "audio/MixerOutput.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace engine {
@@ -38,6 +39,9 @@ protected:
 };
 
 TEST_F(Mixer, PlaysPausesAndStopsAnyNumberOfEffects) {
+    // SDL's tick count starts again when the audio opens, whichever tests ran before in this program, so that the
+    // pause below falls in the first millisecond of it, as a host's may.
+    SDL_Quit();
     const auto mixer = openWithDriver("dummy");
     mixer->setEffectsVolume(0.5f);
     for (int count = 0; count < 20; ++count) {

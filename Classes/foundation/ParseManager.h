@@ -10,7 +10,7 @@ namespace slots {
 
 /// Selects the step that runs once the record is written.
 enum class SaveType {
-    /// No step: the free wheel spin and the offer wall.
+    /// No step: the free wheel spin, the offer wall and a lost gamble, whose table closes when its reveal is over.
     Plain = 1,
     RiskGame = 2,
     BonusGame = 3,

@@ -55,7 +55,6 @@ void DoubleManager::initManager() {
 
 void DoubleManager::openDouble(Coins win) {
     gameOpen_ = true;
-    lossBanked_ = false;
     stake_ = amount_ = win;
     stepNumber_ = 1;
 
@@ -151,7 +150,8 @@ void DoubleManager::openAllKarti(std::size_t pickedIndex, risk::Card playerCard)
 
 void DoubleManager::end_random() {
     if (!keepPlaying_) {
-        end_game();
+        // The loss was saved when it was decided.
+        otvetParse();
         return;
     }
     tableSprite_->showStep(++stepNumber_);
@@ -169,18 +169,13 @@ void DoubleManager::open_end_game() {
 }
 
 void DoubleManager::bankLoss() {
-    // Saved before the card is even shown, so that closing the game during the reveal cannot undo the loss. The table
-    // still closes when the reveal is over.
+    // Saved as soon as it is decided, before any frame shows the card, so that closing the game during the reveal
+    // cannot undo the loss. The table still closes when the reveal is over.
     SM::returnGoldM()->Gold_plus(amount_ - stake_);
     SM::returnParse()->setDataParse(stake_, amount_, 0, SaveType::Plain);
-    lossBanked_ = true;
 }
 
 void DoubleManager::end_game() {
-    if (lossBanked_) {
-        otvetParse();
-        return;
-    }
     // The stake has been in the balance since the spin.
     SM::returnGoldM()->Gold_plus(amount_ - stake_);
     SM::returnPrPlus()->ZaprosDouble(amount_, stake_);

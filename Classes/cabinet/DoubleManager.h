@@ -51,8 +51,9 @@ private:
     void end_random();
     /// The take button.
     void open_end_game();
-    /// Credits and saves a lost stake at once; `end_game` then only closes the table.
+    /// Credits and saves a lost stake at once; the table closes when the reveal is over.
     void bankLoss();
+    /// The take: credits and saves the amount, whose save closes the table.
     void end_game();
 
     const RiskTableStyle& style_;
@@ -69,7 +70,6 @@ private:
     bool gameOpen_ = false;
     bool pickEnabled_ = false;
     bool keepPlaying_ = false;
-    bool lossBanked_ = false;
 };
 
 } // namespace slots

@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "core/Utf8.h"
+#include "foundation/SettingKeys.h"
 #include "resources/Files.h"
 
 #include <charconv>
@@ -75,16 +76,18 @@ bool parseIsRussian(std::string_view language) {
 
 /// The values become settings, which are texts.
 engine::Dictionary readConfiguration(std::string_view path) {
-    std::string refusedKey;
+    engine::Refusal refusal;
     auto configuration = engine::parsePropertyList(engine::readFile(std::string(path)).value_or(""),
-                                                   engine::Holding::TextsOnly, &refusedKey);
-    if (!configuration && !refusedKey.empty())
-        refuse(path, "the value of " + refusedKey + " is neither text nor a number");
+                                                   engine::Holding::TextsOnly, &refusal);
+    if (!configuration && !refusal.reason.empty())
+        refuse(path, refusal.reason);
     if (!configuration)
         refuse(path, "not a readable property list");
     for (const std::string& key : configuration->keys()) {
         if (!engine::isPlainText(key))
             refuse(path, "a key holds a control character or malformed UTF-8");
+        if (key == slots::key::kHeldCredits)
+            refuse(path, "the key " + key + " is the game's own: it holds the credits that wait for the log-in");
     }
     return std::move(*configuration);
 }

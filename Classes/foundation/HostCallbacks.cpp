@@ -14,6 +14,8 @@
 #include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/OknoManager.h"
 
+#include <algorithm>
+
 namespace slots::callbacks {
 namespace {
 
@@ -36,9 +38,14 @@ int positionCount() {
     return static_cast<int>(configuration->tables().places.size());
 }
 
-/// Whether a key is refused, which keeps the settings file readable to every reader of property lists.
-bool refusedKey(const std::string& key, const char* callback) {
-    if (engine::isPlainText(key))
+/// Whether a key is refused, which keeps the settings file readable to every reader of property lists, and keeps the
+/// game's own list of waiting credits whole.
+bool refusedKey(const std::string& name, const char* callback) {
+    if (name == key::kHeldCredits) {
+        logLine("%s: the key %s is the game's own and is refused", callback, name.c_str());
+        return true;
+    }
+    if (engine::isPlainText(name))
         return false;
     logLine("%s: a key with a control character or malformed UTF-8 is refused", callback);
     return true;
@@ -48,7 +55,7 @@ bool refusedKey(const std::string& key, const char* callback) {
 /// that no text of the host's can break the line.
 enum class Credit : char { Purchase = 'p', OfferWall = 'w', SocialLogIn = 's' };
 
-void apply(Credit credit, const std::string& argument) {
+void pay(Credit credit, const std::string& argument) {
     switch (credit) {
     case Credit::Purchase:
         if (argument == kFailedPurchase)
@@ -65,14 +72,27 @@ void apply(Credit credit, const std::string& argument) {
     }
 }
 
+/// Applies a line of the list, unless it is not one that the game writes.
+void applyLine(std::string_view line) {
+    const auto credit = line.empty() ? Credit{} : static_cast<Credit>(line.front());
+    const bool known = credit == Credit::Purchase || credit == Credit::OfferWall || credit == Credit::SocialLogIn;
+    if (known && engine::isBase64(line.substr(1)))
+        pay(credit, engine::decodeBase64(line.substr(1)));
+    else
+        logLine("Skipping a waiting credit that cannot be read: a line of %zu bytes", line.size());
+}
+
 void credit(Credit credit, const std::string& argument) {
     const HeldCallbacks& held = HeldCallbacks::shared();
     if (held.playerLoaded && !held.applyingCredits) {
-        apply(credit, argument);
+        pay(credit, argument);
         return;
     }
     UserSettings& settings = UserSettings::shared();
     std::string waiting = settings.getStringForKey(key::kHeldCredits);
+    // The game writes whole lines, but a line that came from elsewhere must not swallow this one.
+    if (!waiting.empty() && !waiting.ends_with('\n'))
+        waiting += '\n';
     waiting += static_cast<char>(credit);
     waiting += engine::encodeBase64(argument);
     waiting += '\n';
@@ -186,20 +206,27 @@ void autorizeVKerror() {
 void applyHeldCredits() {
     HeldCallbacks& held = HeldCallbacks::shared();
     held.playerLoaded = true;
-    if (held.applyingCredits)
+    UserSettings& settings = UserSettings::shared();
+    if (held.applyingCredits || settings.getStringForKey(key::kHeldCredits).empty())
         return;
     held.applyingCredits = true;
-    UserSettings& settings = UserSettings::shared();
-    for (std::string waiting; !(waiting = settings.getStringForKey(key::kHeldCredits)).empty();) {
-        const std::size_t end = std::min(waiting.find('\n'), waiting.size());
-        const auto credit = static_cast<Credit>(waiting.front());
-        const std::string argument = engine::decodeBase64(std::string_view(waiting).substr(1, end - 1));
-        // Taken out first, so that the credit's own save removes it from the file as it records the coins.
-        settings.setStringForKey(key::kHeldCredits, waiting.substr(std::min(end + 1, waiting.size())));
-        apply(credit, argument);
-        // For a credit that saves nothing, such as a failed purchase or a second social log-in.
+    {
+        // Their coins, the buyer's flag and the emptied list reach the file in one flush, so that every file holds each
+        // credit once: still waiting, or paid.
+        const UserSettings::OneFlush together(settings);
+        for (std::string waiting; !(waiting = settings.getStringForKey(key::kHeldCredits)).empty();) {
+            settings.setStringForKey(key::kHeldCredits, "");
+            logLine("Paying %td credits that waited for the log-in", std::count(waiting.begin(), waiting.end(), '\n'));
+            for (std::string_view rest = waiting; !rest.empty();) {
+                const std::size_t end = rest.find('\n');
+                applyLine(rest.substr(0, end));
+                rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+            }
+        }
+        // For credits that save nothing, such as a failed purchase or a second social log-in.
         settings.flush();
     }
+    logLine("The credits that waited for the log-in are paid");
     held.applyingCredits = false;
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace slots {
 namespace {
@@ -32,12 +33,15 @@ bool moveAside(const std::string& path) {
     for (int copy = 2; taken(aside) && copy <= kMostCopies; ++copy)
         aside = path + ".unreadable." + std::to_string(copy);
 
-    if (!taken(aside) && std::rename(path.c_str(), aside.c_str()) == 0) {
-        logLine("The unreadable settings file is kept as %s", aside.c_str());
-        return true;
+    const char* cause = "no name is free";
+    if (!taken(aside)) {
+        if (std::rename(path.c_str(), aside.c_str()) == 0) {
+            logLine("The unreadable settings file is kept as %s", aside.c_str());
+            return true;
+        }
+        cause = std::strerror(errno);
     }
-    logLine("The unreadable settings file cannot be moved aside (%s); the game plays on without saving",
-            taken(aside) ? "no name is free" : std::strerror(errno));
+    logLine("The unreadable settings file cannot be moved aside (%s); the game plays on without saving", cause);
     return false;
 }
 
@@ -106,10 +110,26 @@ bool UserSettings::getBoolForKey(std::string_view key) const {
 }
 
 void UserSettings::flush() {
+    if (heldFlushes_ > 0) {
+        flushWaiting_ = true;
+        return;
+    }
     if (!saving_)
         return;
-    if (!engine::replaceFile(path_, engine::formatPropertyList(values_)))
+    const std::string file = engine::formatPropertyList(values_);
+    if (file.size() > engine::kLargestFile)
+        logLine("The settings are not saved: at %zu bytes they could not be read back", file.size());
+    else if (!engine::replaceFile(path_, file))
         logLine("The settings are not saved; the next flush tries again");
+}
+
+UserSettings::OneFlush::OneFlush(UserSettings& settings) : settings_(settings) {
+    ++settings_.heldFlushes_;
+}
+
+UserSettings::OneFlush::~OneFlush() {
+    if (--settings_.heldFlushes_ == 0 && std::exchange(settings_.flushWaiting_, false))
+        settings_.flush();
 }
 
 std::string storedValue(const std::string& key) {

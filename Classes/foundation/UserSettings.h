@@ -27,9 +27,23 @@ public:
     [[nodiscard]] int getIntegerForKey(std::string_view key) const;
     [[nodiscard]] bool getBoolForKey(std::string_view key) const;
 
-    /// Replaces the file in one step. A failure is logged and leaves the old file; the next flush tries again.
+    /// Replaces the file in one step. A failure is logged and leaves the old file; the next flush tries again. So does
+    /// a file too large to be read back, which is not written.
     /// An unreadable file that could not be moved aside is never replaced: that process plays on from memory.
     void flush();
+
+    /// While one lives, a flush waits, and the end of the last one makes it: every file written holds all of the
+    /// changes made meanwhile, or none of them.
+    class [[nodiscard]] OneFlush {
+    public:
+        explicit OneFlush(UserSettings& settings);
+        ~OneFlush();
+        OneFlush(const OneFlush&) = delete;
+        OneFlush& operator=(const OneFlush&) = delete;
+
+    private:
+        UserSettings& settings_;
+    };
 
 private:
     UserSettings();
@@ -40,6 +54,8 @@ private:
     std::string path_;
     engine::Dictionary values_;
     bool saving_ = true;
+    int heldFlushes_ = 0;
+    bool flushWaiting_ = false;
 };
 
 /// The store as a source for the configuration's parsers.

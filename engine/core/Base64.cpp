@@ -46,4 +46,11 @@ std::string decodeBase64(std::string_view text) {
     return bytes;
 }
 
+bool isBase64(std::string_view text) {
+    constexpr std::size_t kMostPadding = 2;
+    const std::size_t digits = text.find_last_not_of('=') + 1;
+    return text.size() % 4 == 0 && text.size() - digits <= kMostPadding &&
+           text.substr(0, digits).find_first_not_of(kDigits) == std::string_view::npos;
+}
+
 } // namespace engine

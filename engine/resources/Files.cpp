@@ -15,9 +15,6 @@
 namespace engine {
 namespace {
 
-/// Far above any file of the game, so that a damaged one cannot claim all memory.
-constexpr std::uintmax_t kLargestFile = 128U << 20U;
-
 std::string withSeparator(std::string directory) {
     if (directory.empty())
         return "./";
@@ -48,12 +45,13 @@ int createTemporary(const std::string& path) {
     return descriptor;
 }
 
-bool writeAndSync(const std::string& path, std::string_view bytes) {
+/// The error of the first operation that failed, or 0.
+int writeAndSync(const std::string& path, std::string_view bytes) {
     const int descriptor = createTemporary(path);
     if (descriptor < 0)
-        return false;
-    const bool synced = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
-    return ::close(descriptor) == 0 && synced;
+        return errno;
+    const int error = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0 ? 0 : errno;
+    return ::close(descriptor) != 0 && error == 0 ? errno : error;
 }
 
 } // namespace
@@ -88,12 +86,22 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 bool replaceFile(const std::string& path, std::string_view bytes) {
+    if (bytes.size() > kLargestFile) {
+        logLine("Cannot write %s: its %zu bytes are more than the %ju that are read back", path.c_str(), bytes.size(),
+                kLargestFile);
+        return false;
+    }
     const std::string temporary = path + ".tmp";
-    if (writeAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    logLine("Cannot write %s: %s", path.c_str(), std::strerror(errno));
-    ::unlink(temporary.c_str());
-    return false;
+    const auto fail = [&](const std::string& name, int error) {
+        logLine("Cannot write %s: %s", name.c_str(), std::strerror(error));
+        ::unlink(temporary.c_str());
+        return false;
+    };
+    if (const int error = writeAndSync(temporary, bytes))
+        return fail(temporary, error);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+        return fail(path, errno);
+    return true;
 }
 
 } // namespace engine

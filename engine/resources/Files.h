@@ -1,6 +1,7 @@
 // Finds files among the packaged assets and in the writable directory, and reads and replaces them whole.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,10 +24,15 @@ private:
     std::string writableDirectory_;
 };
 
+/// The largest file that is read, and so the largest that is written. It is far above any file of the game, so that a
+/// damaged one cannot claim all memory.
+inline constexpr std::uintmax_t kLargestFile = 128U << 20U;
+
 [[nodiscard]] bool fileExists(const std::string& path);
+/// Nothing for a file larger than `kLargestFile`.
 [[nodiscard]] std::optional<std::string> readFile(const std::string& path);
 /// Writes a temporary file, syncs it and renames it, so that the path holds the old bytes or the new at every moment.
-/// A failure is logged.
+/// More bytes than `kLargestFile` are not written, since they could not be read back. A failure is logged.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view bytes);
 
 } // namespace engine

@@ -49,10 +49,18 @@ enum class Holding {
     TextsOnly,
 };
 
-/// Nothing when the text is not a property list with a dictionary at its root, or holds what `holding` refuses; the
-/// key of a refused value then goes to `refusedKey`.
+/// Why a list that is well-formed was refused: the key of the value, or the key, that it cannot take.
+struct Refusal {
+    std::string key;
+    /// What is wrong, in words that name the key: "the value of USER_DATA is neither text nor a number".
+    std::string reason;
+};
+
+/// Nothing when the text is not a property list with a dictionary at its root, holds a reference to the character
+/// U+0000 (which XML cannot hold, and which would cut its text short), or holds what `holding` refuses. A refusal of
+/// the last two kinds names the key.
 [[nodiscard]] std::optional<Dictionary> parsePropertyList(std::string_view xml, Holding holding = Holding::Anything,
-                                                          std::string* refusedKey = nullptr);
+                                                          Refusal* refusal = nullptr);
 /// A text that XML cannot hold, such as one with a control character, is written as data and reads back the same. A
 /// key that XML cannot hold is left out.
 [[nodiscard]] std::string formatPropertyList(const Dictionary& root);

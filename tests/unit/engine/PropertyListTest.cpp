@@ -40,9 +40,10 @@ TEST(PropertyList, AListOfTextsTakesNumbersBooleansAndDataAsTextAndRefusesAllEls
     for (const char* other : {"<array><string>a</string></array>", "<date>2024-01-01T00:00:00Z</date>",
                               "<dict><key>a</key><string>b</string></dict>", "<array/>"}) {
         const std::string xml = propertyList(texts + "<key>other</key>" + other);
-        std::string refusedKey;
-        EXPECT_FALSE(parsePropertyList(xml, Holding::TextsOnly, &refusedKey)) << other;
-        EXPECT_EQ(refusedKey, "other");
+        Refusal refusal;
+        EXPECT_FALSE(parsePropertyList(xml, Holding::TextsOnly, &refusal)) << other;
+        EXPECT_EQ(refusal.key, "other");
+        EXPECT_EQ(refusal.reason, "the value of other is neither text nor a number");
         EXPECT_TRUE(parsePropertyList(xml)) << other;
     }
 }
@@ -89,6 +90,36 @@ for name, inner in root.items():
     assert (value if isinstance(value, bytes) else value.encode()) == (folder / name).read_bytes(), name
 )");
     EXPECT_EQ(std::system(("python3 '" + check + "'").c_str()), 0);
+}
+
+TEST(PropertyList, AReferenceToNulIsRefusedWhereverItStandsSinceItWouldEndTheText) {
+    struct Case {
+        std::string entries;
+        std::string refusedKey;
+    };
+    const Case cases[] = {
+        {"<key>a&#0;b</key><string>1</string>", "a&#0;b"},
+        {"<key>x</key><string>x&#0;y</string>", "x"},
+        {"<key>x</key><integer>5&#x000;</integer>", "x"},
+        {"<key>x</key><string>&#4294967296;</string>", "x"},
+        {"<key>x</key><dict><key>inner</key><string>&#x100000000;</string></dict>", "inner"},
+    };
+    for (const Case& refused : cases) {
+        // A list of texts refuses a dictionary before it looks inside.
+        const bool nested = refused.refusedKey == "inner";
+        for (const Holding holding : {Holding::Anything, nested ? Holding::Anything : Holding::TextsOnly}) {
+            Refusal refusal;
+            EXPECT_FALSE(parsePropertyList(propertyList(refused.entries), holding, &refusal)) << refused.entries;
+            EXPECT_EQ(refusal.key, refused.refusedKey);
+            EXPECT_THAT(refusal.reason, testing::HasSubstr(refused.refusedKey + " refers to U+0000"));
+        }
+    }
+
+    const auto kept = parsePropertyList(propertyList(R"(<key>x</key><string>&#X0;&#0<![CDATA[&#0;]]>&#10;&#;</string>
+        <key>y</key><data>AGI=</data> <!-- &#0; -->)"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->text("x"), "&#X0;&#0&#0;\n&#;");
+    EXPECT_EQ(kept->text("y"), "\0b"s);
 }
 
 TEST(PropertyList, RefusesWhatIsMalformed) {

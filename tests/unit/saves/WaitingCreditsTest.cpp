@@ -1,0 +1,170 @@
+// Credits that the host reports before the log-in wait in the settings file. A kill may come right after any save from
+// their arrival to the end of the log-in, and the next log-in must then pay each of them exactly once.
+#include "Playthrough.h"
+#include "core/Base64.h"
+#include "foundation/HostCallbacks.h"
+#include "foundation/SettingKeys.h"
+#include "support/FileFaults.h"
+#include "support/TemporaryDirectory.h"
+
+#include <gmock/gmock.h>
+
+#include <span>
+
+namespace slots {
+namespace {
+
+using engine::readFile;
+
+constexpr const char* kFile = "gameSettings.plist";
+
+/// Enough for every draw of a log-in, so that a bought wheel stops at its first sector.
+constexpr int kScriptedDraws = 1000;
+
+/// A credit that the host reports, and what it pays from the first run's 1,000 coins and 0 VIP points, after those
+/// reported before it.
+struct Credit {
+    std::function<void()> report;
+    int coins = 0;
+    int statusPoints = 0;
+    bool buys = false;
+};
+
+struct Credits {
+    const char* name;
+    std::vector<Credit> reports;
+};
+
+void PrintTo(const Credits& credits, std::ostream* out) {
+    *out << credits.name;
+}
+
+const Credit pack{[] { callbacks::completeBuyInApp("12000"); }, 12000, 15, true};
+const Credit wheel{[] { callbacks::completeBuyInApp("silver_wheel"); }, 1500, 0, true};
+const Credit offerWall{[] { callbacks::completeOfferWall(250); }, 250};
+const Credit socialLogIn{[] { callbacks::autorizeVKcomplete(); }, 500, 300};
+const Credit secondSocialLogIn{[] { callbacks::autorizeVKcomplete(); }};
+const Credit failedPurchase{[] { callbacks::completeBuyInApp("ERROR"); }};
+
+/// A game on a data folder, whose host answers only what a script of a test would, and whose log-in waits for it.
+class Installation {
+public:
+    explicit Installation(const std::string& data)
+        : game_({.dataDirectory = data, .manualHost = true, .echoLog = false}) {
+        game_.wait(4);
+    }
+
+    void logIn() {
+        game_.random().arc4Queue.assign(kScriptedDraws, 0);
+        callbacks::openGameParseId();
+        if (!game_.reaches("screen", "lobby", 10))
+            throw std::runtime_error("the log-in does not end");
+        game_.wait(1);
+    }
+
+    [[nodiscard]] std::string saved(std::string_view key) const { return game_.savedValue(key); }
+    [[nodiscard]] long linesSaying(std::string_view words) const {
+        return std::ranges::count_if(game_.log, [&](const auto& line) { return line.find(words) != line.npos; });
+    }
+
+private:
+    play::Playthrough game_;
+};
+
+class WaitingCredits : public testing::TestWithParam<Credits> {
+protected:
+    /// Reports the credits and logs in, and returns the file as each save from their arrival on left it.
+    std::vector<std::string> filesLeftByEachSave() {
+        std::vector<std::string> files;
+        Installation installation(data.path());
+        support::FileFaults watch;
+        watch.inspect = [&] {
+            if (!watch.operations.empty() && watch.operations.back() == "rename")
+                files.push_back(readFile(data.path() + kFile).value());
+        };
+        {
+            const support::WatchedFiles watched(watch);
+            for (const Credit& credit : GetParam().reports)
+                credit.report();
+            installation.logIn();
+        }
+        files.push_back(readFile(data.path() + kFile).value());
+        return files;
+    }
+
+    /// Each of the first `count` credits has been paid once.
+    static void expectPaid(const Installation& installation, std::size_t count) {
+        const auto& reports = GetParam().reports;
+        Credit paid;
+        for (const Credit& credit : std::span(reports).first(std::min(count, reports.size()))) {
+            paid.coins += credit.coins;
+            paid.statusPoints += credit.statusPoints;
+            paid.buys = paid.buys || credit.buys;
+        }
+        EXPECT_EQ(installation.saved(key::kUserData), std::to_string(1000 + paid.coins) + ",1,0,0.0.0.0.0.0.0.0");
+        EXPECT_EQ(installation.saved(key::kStatusPoints), std::to_string(paid.statusPoints));
+        EXPECT_EQ(installation.saved(key::kHasBought), paid.buys ? "1" : "0");
+        EXPECT_EQ(installation.saved(key::kHeldCredits), "");
+    }
+
+    const support::TemporaryDirectory data;
+};
+
+TEST_P(WaitingCredits, AreEachPaidOnceWhicheverSaveAKillFollows) {
+    const std::vector<std::string> files = filesLeftByEachSave();
+    ASSERT_GT(files.size(), GetParam().reports.size());
+    for (std::size_t save = 0; save < files.size(); ++save) {
+        SCOPED_TRACE("killed right after save " + std::to_string(save + 1) + " of " + std::to_string(files.size()));
+        const support::TemporaryDirectory killed;
+        killed.write(kFile, files[save]);
+        Installation next(killed.path());
+        next.logIn();
+        // Each credit saves once as it arrives, and a kill stops the host's reports too.
+        expectPaid(next, save + 1);
+    }
+}
+
+TEST_P(WaitingCredits, ArePaidWithOneSaveHoweverManyThereAre) {
+    const auto savesOfALogIn = [](int copies) {
+        const support::TemporaryDirectory data;
+        Installation installation(data.path());
+        for (int copy = 0; copy < copies; ++copy) {
+            for (const Credit& credit : GetParam().reports)
+                credit.report();
+        }
+        support::FileFaults watch;
+        const support::WatchedFiles watched(watch);
+        installation.logIn();
+        return std::ranges::count(watch.operations, "rename");
+    };
+    EXPECT_EQ(savesOfALogIn(1), 1);
+    EXPECT_EQ(savesOfALogIn(20), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WaitingCredits,
+    testing::Values(Credits{"Pack", {pack}}, Credits{"Wheel", {wheel}}, Credits{"OfferWall", {offerWall}},
+                    Credits{"SocialLogIn", {socialLogIn}}, Credits{"FailedPurchase", {failedPurchase}},
+                    Credits{"All", {pack, wheel, offerWall, socialLogIn, failedPurchase, secondSocialLogIn}}),
+    [](const auto& credits) { return std::string(credits.param.name); });
+
+TEST(WaitingCredit, ALineThatTheGameCannotReadIsSkippedAndANewCreditStartsALineOfItsOwn) {
+    const support::TemporaryDirectory data;
+    std::string waiting = "w" + engine::encodeBase64("250") + "\n" + "p!!\n" + "q" + engine::encodeBase64("12000") +
+                          "\n" + "w" + engine::encodeBase64("70");
+    {
+        Installation first(data.path());
+        auto settings = engine::readPropertyList(data.path() + kFile).value();
+        settings.set(key::kHeldCredits, waiting);
+        ASSERT_TRUE(engine::replaceFile(data.path() + kFile, engine::formatPropertyList(settings)));
+    }
+    Installation installation(data.path());
+    callbacks::completeOfferWall(40);
+    EXPECT_EQ(installation.saved(key::kHeldCredits), waiting + "\nw" + engine::encodeBase64("40") + "\n");
+    installation.logIn();
+    EXPECT_EQ(installation.saved(key::kUserData), "1360,1,0,0.0.0.0.0.0.0.0");
+    EXPECT_EQ(installation.linesSaying("Skipping a waiting credit"), 2);
+}
+
+} // namespace
+} // namespace slots

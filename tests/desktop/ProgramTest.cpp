@@ -78,6 +78,8 @@ TEST_F(Program, RefusesToStartWithOneClearLine) {
     const std::string listed = configuration("listed", "<key>USER_DATA</key><array><string>1</string></array>");
     const std::string dated = configuration("dated", "<key>USER_DATA</key><date>2024-01-01T00:00:00Z</date>");
     const std::string badKey = configuration("bad-key", "<key>a&#9;b</key><string>1</string>");
+    const std::string nulKey = configuration("nul-key", "<key>a&#0;b</key><string>1</string>");
+    const std::string ownKey = configuration("own-key", "<key>held_credits</key><string>wMjUw</string>");
     const std::pair<std::vector<std::string>, std::string> cases[] = {{{"--turbo"}, "--turbo: unknown option"},
                                                                       {{"--data"}, "--data: a value is missing"},
                                                                       {{"--data", "--offline"}, "a value is missing"},
@@ -92,6 +94,8 @@ TEST_F(Program, RefusesToStartWithOneClearLine) {
                                                                       {{"--config", listed}, "value of USER_DATA"},
                                                                       {{"--config", dated}, "neither text nor"},
                                                                       {{"--config", badKey}, "control character"},
+                                                                      {{"--config", nulKey}, "key a&#0;b refers to"},
+                                                                      {{"--config", ownKey}, "game's own"},
                                                                       {{}, "no display"}};
     for (const auto& [arguments, reason] : cases)
         expectRefusal(arguments, reason);

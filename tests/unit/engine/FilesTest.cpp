@@ -67,9 +67,22 @@ TEST_F(FileAccess, AFolderAtTheTemporaryNameIsLeftAndFailsTheReplacement) {
     const std::string path = folder.write("save", "old");
     std::filesystem::create_directory(path + ".tmp");
     EXPECT_FALSE(replaceFile(path, "newer"));
-    expectOneLogLineNaming(path);
+    expectOneLogLineNaming(path + ".tmp: Is a directory");
     EXPECT_EQ(readFile(path), "old");
     EXPECT_TRUE(std::filesystem::is_directory(path + ".tmp"));
+}
+
+TEST_F(FileAccess, WritesNoFileLargerThanItReads) {
+    const std::string path = folder.write("save", "old");
+    EXPECT_FALSE(replaceFile(path, std::string(kLargestFile + 1, 'x')));
+    expectOneLogLineNaming(path);
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+
+    std::filesystem::resize_file(path, kLargestFile);
+    EXPECT_EQ(readFile(path).value_or("").size(), kLargestFile);
+    std::filesystem::resize_file(path, kLargestFile + 1);
+    EXPECT_FALSE(readFile(path));
 }
 
 TEST_F(FileAccess, LooksAmongTheAssetsFirstAndFindsOnlyFiles) {

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace slots {
 namespace {
@@ -88,6 +90,8 @@ TEST_F(UserSettingsTest, AFileHoldingAnythingButTextsIsKeptWholeAtANameThatNothi
         "<plist><dict><key>USER_DATA</key><array><string>5000,3,0,0.0.0.0.0.0.0.0</string></array></dict></plist>",
         "<plist><dict><key>USER_DATA</key><date>2024-01-01T00:00:00Z</date></dict></plist>",
         "<plist><dict>" + player + "<key>USER_Status</key><dict/></dict></plist>",
+        "<plist><dict><key>USER_DATA</key><string>5000&#0;,3,0,0.0.0.0.0.0.0.0</string></dict></plist>",
+        "<plist><dict>" + player + "<key>USER_&#0;Status</key><string>1</string></dict></plist>",
     };
     for (std::size_t index = 0; index < std::size(damaged); ++index) {
         restart();
@@ -114,6 +118,7 @@ TEST_F(UserSettingsTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritte
     settings().flush();
     EXPECT_EQ(readFile(file), damaged);
     EXPECT_EQ(linesSaying("cannot be moved aside"), 1);
+    EXPECT_EQ(linesSaying(std::strerror(ENOSPC)), 1);
     EXPECT_EQ(linesSaying("not saved"), 0);
 
     restart();
@@ -124,7 +129,11 @@ TEST_F(UserSettingsTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritte
 TEST_F(UserSettingsTest, TheHostCannotStoreAKeyThatWouldSpoilTheFile) {
     const std::string keys[] = {"a\x01"
                                 "b",
-                                "line\nbreak", "\xFF", "\xED\xA0\x80", "delete\x7F"};
+                                "line\nbreak",
+                                "\xFF",
+                                "\xED\xA0\x80",
+                                "delete\x7F",
+                                key::kHeldCredits};
     for (const std::string& key : keys) {
         callbacks::setUserSettingString(key, "text");
         callbacks::setUserSettingInteger(key, 5);
@@ -137,6 +146,21 @@ TEST_F(UserSettingsTest, TheHostCannotStoreAKeyThatWouldSpoilTheFile) {
     for (const std::string& key : keys)
         EXPECT_EQ(settings().getStringForKey(key), "") << key;
     EXPECT_EQ(linesSaying("is refused"), 2 * std::ssize(keys));
+}
+
+TEST_F(UserSettingsTest, ASaveThatCouldNotBeReadBackIsNotWrittenAndTheLastFileStaysWhole) {
+    settings().flush();
+    const auto before = readFile(file);
+    // A purchase that waits for the log-in is kept in Base64, a third larger than the host's text.
+    callbacks::completeBuyInApp(std::string(std::size_t{100} << 20U, 'x'));
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(linesSaying("not saved"), 1);
+    EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+
+    restart();
+    EXPECT_EQ(settings().getStringForKey(key::kUserData), firstRunValue(key::kUserData));
+    EXPECT_EQ(settings().getStringForKey(key::kHeldCredits), "");
+    EXPECT_FALSE(std::filesystem::exists(file + ".unreadable"));
 }
 
 TEST_F(UserSettingsTest, AFailedFlushKeepsTheOldFileAndTheNextOneCatchesUp) {

@@ -143,6 +143,15 @@ void Monkey::callBack() {
     order(command);
 }
 
+void Monkey::reportCredit() {
+    order(oneOf<play::Words>({
+        {"host", "completeOfferWall", to_string(below(5000))},
+        {"host", "completeBuyInApp",
+         oneOf({"12000", "2400000", "ERROR", "unknown", "silver_wheel", "gold_wheel", "platinum_wheel"})},
+        {"host", "autorizeVKcomplete"},
+    }));
+}
+
 void Monkey::disturb() {
     switch (below(4)) {
     case 0:

@@ -17,6 +17,8 @@ public:
     void setUp(int machine);
     /// One deed, and a moment's wait.
     void act(int machine);
+    /// The host reports one of the credits that it can: a purchase, a failed one, an offer wall or a social log-in.
+    void reportCredit();
     /// Finds its way to the lobby as a sensible player would, and checks that the lobby answers. Throws a Failure when
     /// it is stuck.
     void returnToLobby();

@@ -17,6 +17,7 @@ using Arguments = std::span<const std::string_view>;
 void sprites(Arguments arguments);
 void allocations(Arguments arguments);
 void flush(Arguments arguments);
+void credits(Arguments arguments);
 void odds(Arguments arguments);
 void cabinet(Arguments arguments);
 void load(Arguments arguments);

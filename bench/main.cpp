@@ -22,6 +22,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"sprites", "N", "a frame of N moving sprites, against a bare GL loop (needs a display)", sprites},
     {"allocations", "", "heap allocations in frames that only move and draw; fails unless there are none", allocations},
     {"flush", "", "a flush of the first-run settings, against a bare write, sync and rename", flush},
+    {"credits", "", "what 20,000 and 200,000 credits that waited for the log-in add to its work", credits},
     {"odds", "[MACHINE...]", "wins and bonus triggers over every combination of reel stops", odds},
     {"cabinet", "[MACHINE]", "a spinning frame: its draw calls, its allocations and its time against one sprite",
      cabinet},

@@ -41,6 +41,7 @@ double logInMilliseconds(int credits) {
 
 double medianLogIn(int credits) {
     std::vector<double> samples;
+    samples.reserve(kRounds);
     for (int round = 0; round < kRounds; ++round)
         samples.push_back(logInMilliseconds(credits));
     return median(samples);

@@ -227,8 +227,8 @@ std::string loadPlayer(const std::string& data, const Left& left) {
     if (made != wanted)
         throw play::Failure("the next start makes " + std::to_string(made.size()) + " payments for " +
                             std::to_string(left.waiting.size()) + " waiting credits");
-    const std::string record = playthrough.stateValue("balance") + "," + playthrough.stateValue("level") + "," +
-                               slots::SM::returnLevelM()->getLevelExp().text() + ",0.0.0.0.0.0.0.0";
+    std::string record = playthrough.stateValue("balance") + "," + playthrough.stateValue("level") + "," +
+                         slots::SM::returnLevelM()->getLevelExp().text() + ",0.0.0.0.0.0.0.0";
     const std::string rest = left.record.substr(left.record.find(','));
     if (record != std::to_string(coins) + rest || !playthrough.savedValue(slots::key::kHeldCredits).empty())
         throw play::Failure("loaded " + record + " from a file that holds " + left.record + " and " +

@@ -258,7 +258,7 @@ void Commands::defineChecks() {
             return [&name](const Sight& sight) { return sight.name == name || onOneLine(sight.name) == name; };
         };
         const auto firstInFront = std::ranges::find_if(seen, isNamed(words[0]));
-        const auto lastBehind = std::ranges::find_if(seen | std::views::reverse, isNamed(words[1]));
+        const auto lastBehind = std::find_if(seen.rbegin(), seen.rend(), isNamed(words[1]));
         require(firstInFront != seen.end(), words[0] + " is not showing");
         require(lastBehind != seen.rend(), words[1] + " is not showing");
         require(firstInFront >= lastBehind.base(), words[0] + " is drawn before " + words[1]);

@@ -64,8 +64,8 @@ bool refersToNul(std::string_view raw) {
     return false;
 }
 
-/// The text of an element as it stands in the file: references undone, and sections of character data left out, since
-/// nothing in them is a reference.
+/// The text of an element as it stands in the file, with its references as written, and without its sections of
+/// character data, since nothing in them is a reference.
 std::string unparsedTextOf(pugi::xml_node element) {
     std::string text;
     for (const pugi::xml_node piece : element.children()) {

@@ -76,13 +76,14 @@ bool parseIsRussian(std::string_view language) {
 
 /// The values become settings, which are texts.
 engine::Dictionary readConfiguration(std::string_view path) {
+    engine::ReadError error;
+    const auto file = engine::readFile(std::string(path), &error);
+    if (!file)
+        refuse(path, error.cause);
     engine::Refusal refusal;
-    auto configuration = engine::parsePropertyList(engine::readFile(std::string(path)).value_or(""),
-                                                   engine::Holding::TextsOnly, &refusal);
-    if (!configuration && !refusal.reason.empty())
-        refuse(path, refusal.reason);
+    auto configuration = engine::parsePropertyList(*file, engine::Holding::TextsOnly, &refusal);
     if (!configuration)
-        refuse(path, "not a readable property list");
+        refuse(path, refusal.reason);
     for (const std::string& key : configuration->keys()) {
         if (!engine::isPlainText(key))
             refuse(path, "a key holds a control character or malformed UTF-8");

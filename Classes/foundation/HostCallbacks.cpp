@@ -72,9 +72,9 @@ void pay(Credit credit, const std::string& argument) {
     }
 }
 
-/// Applies a line of the list, unless it is not one that the game writes.
+/// Applies a line of the list, which is not empty, unless it is not one that the game writes.
 void applyLine(std::string_view line) {
-    const auto credit = line.empty() ? Credit{} : static_cast<Credit>(line.front());
+    const auto credit = static_cast<Credit>(line.front());
     const bool known = credit == Credit::Purchase || credit == Credit::OfferWall || credit == Credit::SocialLogIn;
     if (known && engine::isBase64(line.substr(1)))
         pay(credit, engine::decodeBase64(line.substr(1)));
@@ -210,23 +210,23 @@ void applyHeldCredits() {
     if (held.applyingCredits || settings.getStringForKey(key::kHeldCredits).empty())
         return;
     held.applyingCredits = true;
-    {
-        // Their coins, the buyer's flag and the emptied list reach the file in one flush, so that every file holds each
-        // credit once: still waiting, or paid.
-        const UserSettings::OneFlush together(settings);
-        for (std::string waiting; !(waiting = settings.getStringForKey(key::kHeldCredits)).empty();) {
-            settings.setStringForKey(key::kHeldCredits, "");
-            logLine("Paying %td credits that waited for the log-in", std::count(waiting.begin(), waiting.end(), '\n'));
-            for (std::string_view rest = waiting; !rest.empty();) {
-                const std::size_t end = rest.find('\n');
-                applyLine(rest.substr(0, end));
-                rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-            }
-        }
-        // For credits that save nothing, such as a failed purchase or a second social log-in.
-        settings.flush();
+    // Their coins, the buyer's flag and the emptied list reach the file in one flush, so that every file holds each
+    // credit once: still waiting, or paid.
+    UserSettings::OneFlush together(settings);
+    for (std::string waiting; !(waiting = settings.getStringForKey(key::kHeldCredits)).empty();) {
+        settings.setStringForKey(key::kHeldCredits, "");
+        const std::vector<std::string> credits = splitString(waiting, "\n");
+        logLine("Paying %zu credits that waited for the log-in", credits.size());
+        for (const std::string& line : credits)
+            applyLine(line);
     }
-    logLine("The credits that waited for the log-in are paid");
+    // For credits that save nothing, such as a failed purchase or a second social log-in.
+    settings.flush();
+    if (together.end())
+        logLine("The credits that waited for the log-in are paid");
+    else
+        logLine("The credits that waited for the log-in are paid in this run only: the file holds them as waiting "
+                "until a later save succeeds, or a later start pays them");
     held.applyingCredits = false;
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 namespace slots {
@@ -70,19 +71,28 @@ UserSettings::UserSettings() : path_(engine::files().writableDirectory() + kFile
 
 bool UserSettings::inizialize() {
     logLine("UserSettings::inizialize()");
-    if (!engine::fileExists(path_)) {
-        logLine("Settings file not found");
-        return false;
-    }
     // The store keeps texts only; a value of another kind would be lost at the next flush, and the player with it.
-    std::optional<engine::Dictionary> stored = engine::readPropertyList(path_, engine::Holding::TextsOnly);
-    if (!stored) {
-        saving_ = moveAside(path_);
-        return false;
+    engine::ReadError error;
+    std::optional<engine::Dictionary> stored = engine::readPropertyList(path_, engine::Holding::TextsOnly, &error);
+    if (stored) {
+        values_ = std::move(*stored);
+        logLine("Settings file found");
+        return true;
     }
-    values_ = std::move(*stored);
-    logLine("Settings file found");
-    return true;
+    switch (error.kind) {
+    case engine::ReadError::Kind::Missing:
+        logLine("Settings file not found");
+        break;
+    case engine::ReadError::Kind::Unreadable:
+        // The player may be whole in it, and the next start may read it.
+        logLine("The settings file is left as it is, and the game plays on without saving");
+        saving_ = false;
+        break;
+    case engine::ReadError::Kind::Damaged:
+        saving_ = moveAside(path_);
+        break;
+    }
+    return false;
 }
 
 void UserSettings::setStringForKey(std::string_view key, std::string text) {
@@ -109,18 +119,23 @@ bool UserSettings::getBoolForKey(std::string_view key) const {
     return getIntegerForKey(key) != 0;
 }
 
-void UserSettings::flush() {
+bool UserSettings::flush() {
     if (heldFlushes_ > 0) {
         flushWaiting_ = true;
-        return;
+        return false;
     }
     if (!saving_)
-        return;
+        return false;
     const std::string file = engine::formatPropertyList(values_);
-    if (file.size() > engine::kLargestFile)
+    if (file.size() > engine::kLargestFile) {
         logLine("The settings are not saved: at %zu bytes they could not be read back", file.size());
-    else if (!engine::replaceFile(path_, file))
+        return false;
+    }
+    if (!engine::replaceFile(path_, file)) {
         logLine("The settings are not saved; the next flush tries again");
+        return false;
+    }
+    return true;
 }
 
 UserSettings::OneFlush::OneFlush(UserSettings& settings) : settings_(settings) {
@@ -128,8 +143,14 @@ UserSettings::OneFlush::OneFlush(UserSettings& settings) : settings_(settings) {
 }
 
 UserSettings::OneFlush::~OneFlush() {
-    if (--settings_.heldFlushes_ == 0 && std::exchange(settings_.flushWaiting_, false))
-        settings_.flush();
+    if (!ended_)
+        std::ignore = end();
+}
+
+bool UserSettings::OneFlush::end() {
+    if (std::exchange(ended_, true))
+        return false;
+    return --settings_.heldFlushes_ == 0 && std::exchange(settings_.flushWaiting_, false) && settings_.flush();
 }
 
 std::string storedValue(const std::string& key) {

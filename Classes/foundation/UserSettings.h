@@ -29,8 +29,10 @@ public:
 
     /// Replaces the file in one step. A failure is logged and leaves the old file; the next flush tries again. So does
     /// a file too large to be read back, which is not written.
-    /// An unreadable file that could not be moved aside is never replaced: that process plays on from memory.
-    void flush();
+    /// A file that could not be read now, or a damaged one that could not be moved aside, is never replaced: that
+    /// process plays on from memory.
+    /// Whether the file now holds every value; not while a `OneFlush` holds the flush back.
+    bool flush();
 
     /// While one lives, a flush waits, and the end of the last one makes it: every file written holds all of the
     /// changes made meanwhile, or none of them.
@@ -41,14 +43,18 @@ public:
         OneFlush(const OneFlush&) = delete;
         OneFlush& operator=(const OneFlush&) = delete;
 
+        /// Makes the flush now, if one waits and no other `OneFlush` still holds it. Whether it wrote the file.
+        [[nodiscard]] bool end();
+
     private:
         UserSettings& settings_;
+        bool ended_ = false;
     };
 
 private:
     UserSettings();
 
-    /// Whether the file was there and could be read.
+    /// Whether the file was there and could be read. A damaged one is moved aside; one that cannot be read now stays.
     [[nodiscard]] bool inizialize();
 
     std::string path_;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <new>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,6 +54,67 @@ int writeAndSync(const std::string& path, std::string_view bytes) {
     return ::close(descriptor) != 0 && error == 0 ? errno : error;
 }
 
+/// Closes a descriptor that is only read, whose closing can lose nothing.
+class ReadDescriptor {
+public:
+    explicit ReadDescriptor(int descriptor) : descriptor_(descriptor) {}
+    ~ReadDescriptor() { ::close(descriptor_); }
+    ReadDescriptor(const ReadDescriptor&) = delete;
+    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
+
+    [[nodiscard]] int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+constexpr int kReadAttempts = 3;
+
+std::optional<std::string> readFailure(ReadError& error, ReadError::Kind kind, std::string cause) {
+    error = {kind, std::move(cause)};
+    return std::nullopt;
+}
+
+std::optional<std::string> readOnce(const std::string& path, ReadError& error) {
+    using Kind = ReadError::Kind;
+    // Not blocking, so that a pipe at the name cannot hold the game up; a file is read the same either way.
+    const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (opened < 0)
+        return readFailure(error, errno == ENOENT ? Kind::Missing : Kind::Unreadable, std::strerror(errno));
+    const ReadDescriptor descriptor(opened);
+
+    struct stat status {};
+    if (::fstat(descriptor.get(), &status) != 0)
+        return readFailure(error, Kind::Unreadable, std::strerror(errno));
+    if (!S_ISREG(status.st_mode))
+        return readFailure(error, Kind::Unreadable, S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a file");
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > kLargestFile)
+        return readFailure(error, Kind::Damaged,
+                           "its " + std::to_string(size) + " bytes are more than the " + std::to_string(kLargestFile) +
+                               " that are read");
+
+    std::string bytes;
+    try {
+        bytes.resize(size);
+    } catch (const std::bad_alloc&) {
+        return readFailure(error, Kind::Unreadable, std::strerror(ENOMEM));
+    }
+    std::size_t had = 0;
+    while (had < bytes.size()) {
+        const ssize_t got = ::read(descriptor.get(), &bytes[had], bytes.size() - had);
+        if (got > 0)
+            had += static_cast<std::size_t>(got);
+        else if (got == 0)
+            break;
+        else if (errno != EINTR)
+            return readFailure(error, Kind::Unreadable, std::strerror(errno));
+    }
+    // A file that shrank as it was read ends where the read did.
+    bytes.resize(had);
+    return bytes;
+}
+
 } // namespace
 
 Files::Files(std::string assetDirectory, std::string writableDirectory)
@@ -74,15 +135,17 @@ bool fileExists(const std::string& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kLargestFile)
-        return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return bytes;
+std::optional<std::string> readFile(const std::string& path, ReadError* error) {
+    ReadError failure;
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        if (auto bytes = readOnce(path, failure))
+            return bytes;
+        if (failure.kind != ReadError::Kind::Unreadable)
+            break;
+    }
+    if (error)
+        *error = std::move(failure);
+    return std::nullopt;
 }
 
 bool replaceFile(const std::string& path, std::string_view bytes) {

@@ -1,6 +1,8 @@
 // XML property lists, as far as the game needs them: dictionaries whose values are texts or further dictionaries.
 #pragma once
 
+#include "resources/Files.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,22 +51,25 @@ enum class Holding {
     TextsOnly,
 };
 
-/// Why a list that is well-formed was refused: the key of the value, or the key, that it cannot take.
+/// Why a text was refused as a list: what is wrong, and the key of the value, or the key, that the list cannot take.
 struct Refusal {
+    /// Empty where no key is to blame, as for XML that breaks.
     std::string key;
-    /// What is wrong, in words that name the key: "the value of USER_DATA is neither text nor a number".
+    /// In words that name the key: "the value of USER_DATA is neither text nor a number".
     std::string reason;
 };
 
 /// Nothing when the text is not a property list with a dictionary at its root, holds a reference to the character
-/// U+0000 (which XML cannot hold, and which would cut its text short), or holds what `holding` refuses. A refusal of
-/// the last two kinds names the key.
+/// U+0000 (which XML cannot hold, and which would cut its text short), or holds what `holding` refuses; a refusal of
+/// the last two kinds names the key. Any encoding of XML is read. Memory that runs out throws std::bad_alloc.
 [[nodiscard]] std::optional<Dictionary> parsePropertyList(std::string_view xml, Holding holding = Holding::Anything,
                                                           Refusal* refusal = nullptr);
 /// A text that XML cannot hold, such as one with a control character, is written as data and reads back the same. A
 /// key that XML cannot hold is left out.
 [[nodiscard]] std::string formatPropertyList(const Dictionary& root);
-/// A file that is missing or malformed gives one log line and nothing.
-[[nodiscard]] std::optional<Dictionary> readPropertyList(const std::string& path, Holding holding = Holding::Anything);
+/// A file that cannot be read or holds no such list gives one log line with the cause, and nothing. A list refused,
+/// too large a file, and XML that breaks are `ReadError::Kind::Damaged`; memory that runs out is not.
+[[nodiscard]] std::optional<Dictionary> readPropertyList(const std::string& path, Holding holding = Holding::Anything,
+                                                         ReadError* error = nullptr);
 
 } // namespace engine

@@ -4,8 +4,11 @@
 #include "core/Log.h"
 #include "resources/Files.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <new>
 
 #include <pugixml.hpp>
 
@@ -64,15 +67,24 @@ bool refersToNul(std::string_view raw) {
     return false;
 }
 
-/// The text of an element as it stands in the file, with its references as written, and without its sections of
-/// character data, since nothing in them is a reference.
-std::string unparsedTextOf(pugi::xml_node element) {
-    std::string text;
-    for (const pugi::xml_node piece : element.children()) {
-        if (piece.type() == pugi::node_pcdata)
-            text += piece.value();
+/// Whether the element's text is read: a key, or a value whose text is its own. A boolean's text is not read.
+bool hasReadText(pugi::xml_node element) {
+    for (const char* name : {"key", "string", "integer", "real", "data"}) {
+        if (isNamed(element, name))
+            return true;
     }
-    return text;
+    return false;
+}
+
+/// Whether the element's text, as it stands in the file, holds a reference to U+0000. A reference lies within one
+/// piece of the text: a comment or a section of character data between two pieces ends the one and starts the other,
+/// and a section holds no references at all.
+bool textRefersToNul(pugi::xml_node element) {
+    for (const pugi::xml_node piece : element.children()) {
+        if (piece.type() == pugi::node_pcdata && refersToNul(piece.value()))
+            return true;
+    }
+    return false;
 }
 
 /// The refusal for the first key, or value of a key, that refers to U+0000, in a dictionary read without undoing
@@ -83,22 +95,28 @@ std::optional<Refusal> nulReference(pugi::xml_node dictionary) {
         if (child.type() != pugi::node_element)
             continue;
         if (isNamed(child, "key")) {
-            key = unparsedTextOf(child);
-            if (refersToNul(key))
+            key = textOf(child);
+            if (textRefersToNul(child))
                 return Refusal{key, "the key " + key + " refers to U+0000, which XML cannot hold"};
         } else if (isNamed(child, "dict")) {
             if (auto inner = nulReference(child))
                 return inner;
-        } else if (refersToNul(unparsedTextOf(child))) {
+        } else if (hasReadText(child) && textRefersToNul(child)) {
             return Refusal{key, "the value of " + key + " refers to U+0000, which XML cannot hold"};
         }
     }
     return std::nullopt;
 }
 
+std::nullopt_t refuse(Refusal* refusal, std::string key, std::string reason) {
+    if (refusal)
+        *refusal = {std::move(key), std::move(reason)};
+    return std::nullopt;
+}
+
 std::optional<Dictionary> readDictionary(pugi::xml_node element, int depth, Holding holding, Refusal* refusal) {
     if (depth > kDeepestNesting)
-        return std::nullopt;
+        return refuse(refusal, "", "its dictionaries nest deeper than " + std::to_string(kDeepestNesting));
 
     // Sorting first keeps a long file in descending order from taking quadratic time.
     std::map<std::string, pugi::xml_node> values;
@@ -106,8 +124,10 @@ std::optional<Dictionary> readDictionary(pugi::xml_node element, int depth, Hold
     for (const pugi::xml_node child : element.children()) {
         if (child.type() != pugi::node_element)
             continue;
-        if (isNamed(child, "key") == pendingKey.has_value())
-            return std::nullopt;
+        if (isNamed(child, "key") == pendingKey.has_value()) {
+            return pendingKey ? refuse(refusal, *pendingKey, "the key " + *pendingKey + " has no value")
+                              : refuse(refusal, "", std::string("a value <") + child.name() + "> has no key");
+        }
         if (pendingKey) {
             values[*pendingKey] = child;
             pendingKey.reset();
@@ -116,7 +136,7 @@ std::optional<Dictionary> readDictionary(pugi::xml_node element, int depth, Hold
         }
     }
     if (pendingKey)
-        return std::nullopt;
+        return refuse(refusal, *pendingKey, "the key " + *pendingKey + " has no value");
 
     Dictionary dictionary;
     for (const auto& [key, value] : values) {
@@ -124,9 +144,7 @@ std::optional<Dictionary> readDictionary(pugi::xml_node element, int depth, Hold
         if (text) {
             dictionary.set(key, std::move(*text));
         } else if (holding == Holding::TextsOnly) {
-            if (refusal)
-                *refusal = {key, "the value of " + key + " is neither text nor a number"};
-            return std::nullopt;
+            return refuse(refusal, key, "the value of " + key + " is neither text nor a number");
         } else if (isNamed(value, "dict")) {
             auto inner = readDictionary(value, depth + 1, holding, refusal);
             if (!inner)
@@ -137,39 +155,64 @@ std::optional<Dictionary> readDictionary(pugi::xml_node element, int depth, Hold
     return dictionary;
 }
 
+/// Parses the whole text, or says where it breaks. Memory that runs out is no fault of the text's.
+std::optional<std::string> parseXml(pugi::xml_document& document, std::string_view xml, unsigned options,
+                                    pugi::xml_encoding& encoding) {
+    const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size(), options, encoding);
+    if (result.status == pugi::status_out_of_memory)
+        throw std::bad_alloc();
+    encoding = result.encoding;
+    if (result)
+        return std::nullopt;
+    return "the XML breaks at offset " + std::to_string(result.offset) + ": " + result.description();
+}
+
+/// Whether a reference can be told by the bytes "&#", which is so in the encodings whose characters below 128 take
+/// one byte each.
+bool spellsReferencesInBytes(pugi::xml_encoding encoding) {
+    return encoding == pugi::encoding_utf8 || encoding == pugi::encoding_latin1;
+}
+
 } // namespace
 
 std::optional<Dictionary> parsePropertyList(std::string_view xml, Holding holding, Refusal* refusal) {
+    pugi::xml_encoding encoding = pugi::encoding_auto;
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), kParsing))
-        return std::nullopt;
+    if (auto broken = parseXml(document, xml, kParsing, encoding))
+        return refuse(refusal, "", std::move(*broken));
     const pugi::xml_node root = document.child("plist").first_child();
-    auto dictionary = isNamed(root, "dict") ? readDictionary(root, 1, holding, refusal) : std::nullopt;
-    if (!dictionary || xml.find("&#") == std::string_view::npos)
+    if (!isNamed(root, "dict"))
+        return refuse(refusal, "", "it is not a property list with a dictionary at its root");
+    auto dictionary = readDictionary(root, 1, holding, refusal);
+    if (!dictionary || (spellsReferencesInBytes(encoding) && xml.find("&#") == std::string_view::npos))
         return dictionary;
 
-    // Read once more as it stands, to find what the first reading cut short.
+    // Read once more as it stands, in the encoding found, to find what the first reading cut short.
     pugi::xml_document unparsed;
-    if (!unparsed.load_buffer(xml.data(), xml.size(), kParsing & ~pugi::parse_escapes))
-        return std::nullopt;
-    const auto cut = nulReference(unparsed.child("plist").first_child());
+    if (auto broken = parseXml(unparsed, xml, kParsing & ~pugi::parse_escapes, encoding))
+        return refuse(refusal, "", std::move(*broken));
+    auto cut = nulReference(unparsed.child("plist").first_child());
     if (!cut)
         return dictionary;
-    if (refusal)
-        *refusal = *cut;
-    return std::nullopt;
+    return refuse(refusal, std::move(cut->key), std::move(cut->reason));
 }
 
-std::optional<Dictionary> readPropertyList(const std::string& path, Holding holding) {
-    const auto xml = readFile(path);
-    Refusal refusal;
-    auto root = xml ? parsePropertyList(*xml, holding, &refusal) : std::nullopt;
+std::optional<Dictionary> readPropertyList(const std::string& path, Holding holding, ReadError* error) {
+    ReadError failure;
+    std::optional<Dictionary> root;
+    try {
+        const auto xml = readFile(path, &failure);
+        Refusal refusal;
+        if (xml && !(root = parsePropertyList(*xml, holding, &refusal)))
+            failure = {ReadError::Kind::Damaged, std::move(refusal.reason)};
+    } catch (const std::bad_alloc&) {
+        failure = {ReadError::Kind::Unreadable, std::strerror(ENOMEM)};
+    }
     if (root)
         return root;
-    if (refusal.reason.empty())
-        logLine("Cannot read the property list %s", path.c_str());
-    else
-        logLine("Cannot read the property list %s: %s", path.c_str(), refusal.reason.c_str());
+    logLine("Cannot read the property list %s: %s", path.c_str(), failure.cause.c_str());
+    if (error)
+        *error = std::move(failure);
     return root;
 }
 

@@ -34,7 +34,8 @@ using namespace std::chrono_literals;
 
 constexpr int kKillsPerInstallation = 10;
 constexpr int kMostCreditsBeforeLogIn = 4;
-/// What the log says as the credits that waited begin to be paid, and once their one save is made.
+/// What the log says as the credits that waited begin to be paid, and once their one save is made. A line that begins
+/// as the second and goes on says that the save failed.
 constexpr std::string_view kPaying = "Paying ";
 constexpr std::string_view kPaid = "The credits that waited for the log-in are paid";
 
@@ -126,6 +127,8 @@ Told readLog(const Files& files, const std::string& recordAtStart) {
             inOneSave = false;
             paid = true;
             told.saved = told.recordPaid = told.beingSaved;
+        } else if (line.starts_with(kPaid)) {
+            inOneSave = false;
         }
     }
     // The one save may have been made, even if the log does not say so.
@@ -195,7 +198,7 @@ std::vector<Payment> paymentsMade(const std::vector<std::string>& log, long long
     std::vector<Payment> payments;
     bool paying = false;
     for (const std::string& line : log) {
-        paying = (paying || line.starts_with(kPaying)) && line != kPaid;
+        paying = (paying || line.starts_with(kPaying)) && !line.starts_with(kPaid);
         int type = 0;
         long long bet = 0;
         long long win = 0;

@@ -1,29 +1,47 @@
 #include "support/FileFaults.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <set>
+#include <utility>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace support {
 namespace {
 
 FileFaults* watch = nullptr;
+/// The descriptors open on the file that is watched alone.
+std::set<int> watchedDescriptors;
+
+bool watched(const char* path) {
+    return watch && (watch->onlyFile.empty() || watch->onlyFile == path);
+}
+
+bool watched(int descriptor) {
+    return watch && (watch->onlyFile.empty() || watchedDescriptors.contains(descriptor));
+}
 
 bool fails(const char* operation) {
-    if (!watch)
-        return false;
-    if (watch->inspect)
-        watch->inspect();
-    watch->operations.emplace_back(operation);
-    errno = ENOSPC;
-    return watch->operations.size() == watch->failingOperation || watch->failingName == operation;
+    // What the inspection does is not the code under test's.
+    FileFaults* const faults = std::exchange(watch, nullptr);
+    if (faults->inspect)
+        faults->inspect();
+    watch = faults;
+    faults->operations.emplace_back(operation);
+    const bool failing =
+        faults->operations.size() == faults->failingOperation ||
+        (faults->failingName == operation &&
+         static_cast<std::size_t>(std::ranges::count(faults->operations, operation)) <= faults->timesFailing);
+    errno = faults->error;
+    return failing;
 }
 
 } // namespace
 
 WatchedFiles::WatchedFiles(FileFaults& faults) {
     watch = &faults;
+    watchedDescriptors.clear();
 }
 
 WatchedFiles::~WatchedFiles() {
@@ -33,10 +51,13 @@ WatchedFiles::~WatchedFiles() {
 } // namespace support
 
 using support::fails;
+using support::watched;
 
 // NOLINTBEGIN(bugprone-reserved-identifier): the linker's --wrap option prescribes these names.
 extern "C" {
 int __real_open(const char* path, int flags, mode_t mode);
+int __real_fstat(int descriptor, struct stat* status);
+ssize_t __real_read(int descriptor, void* bytes, size_t count);
 ssize_t __real_write(int descriptor, const void* bytes, size_t count);
 int __real_fsync(int descriptor);
 int __real_close(int descriptor);
@@ -44,25 +65,41 @@ int __real_rename(const char* from, const char* to);
 int __real_unlink(const char* path);
 
 int __wrap_open(const char* path, int flags, mode_t mode) {
-    return fails("open") ? -1 : __real_open(path, flags, mode);
+    if (!watched(path))
+        return __real_open(path, flags, mode);
+    if (fails("open"))
+        return -1;
+    const int descriptor = __real_open(path, flags, mode);
+    if (descriptor >= 0 && support::watch && !support::watch->onlyFile.empty())
+        support::watchedDescriptors.insert(descriptor);
+    return descriptor;
+}
+int __wrap_fstat(int descriptor, struct stat* status) {
+    return watched(descriptor) && fails("fstat") ? -1 : __real_fstat(descriptor, status);
+}
+ssize_t __wrap_read(int descriptor, void* bytes, size_t count) {
+    return watched(descriptor) && fails("read") ? -1 : __real_read(descriptor, bytes, count);
 }
 ssize_t __wrap_write(int descriptor, const void* bytes, size_t count) {
     constexpr size_t kShortWrite = 4;
-    const bool watched = support::watch != nullptr;
-    return fails("write") ? -1 : __real_write(descriptor, bytes, watched ? std::min(count, kShortWrite) : count);
+    if (!watched(descriptor))
+        return __real_write(descriptor, bytes, count);
+    return fails("write") ? -1 : __real_write(descriptor, bytes, std::min(count, kShortWrite));
 }
 int __wrap_fsync(int descriptor) {
-    return fails("fsync") ? -1 : __real_fsync(descriptor);
+    return watched(descriptor) && fails("fsync") ? -1 : __real_fsync(descriptor);
 }
 int __wrap_close(int descriptor) {
+    const bool watching = watched(descriptor);
+    support::watchedDescriptors.erase(descriptor);
     const int result = __real_close(descriptor);
-    return fails("close") ? -1 : result;
+    return watching && fails("close") ? -1 : result;
 }
 int __wrap_rename(const char* from, const char* to) {
-    return fails("rename") ? -1 : __real_rename(from, to);
+    return (watched(from) || watched(to)) && fails("rename") ? -1 : __real_rename(from, to);
 }
 int __wrap_unlink(const char* path) {
-    return fails("unlink") ? -1 : __real_unlink(path);
+    return watched(path) && fails("unlink") ? -1 : __real_unlink(path);
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)

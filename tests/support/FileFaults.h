@@ -2,20 +2,27 @@
 // this is linked with the file_faults library, whose linker options route the operations through it.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace support {
 
-/// Set while a test watches the file operations: open, write, fsync, close, rename and unlink. A failure gives ENOSPC.
+/// Set while a test watches the file operations: open, fstat, read, write, fsync, close, rename and unlink.
 struct FileFaults {
     /// The operation, counted from 1, that fails; 0 for none.
     std::size_t failingOperation = 0;
-    /// Every operation of this name fails as well.
+    /// The operations of this name fail as well: the first `timesFailing` of them.
     std::string failingName{};
-    /// Called before each operation: the moment at which a kill could come.
+    std::size_t timesFailing = std::numeric_limits<std::size_t>::max();
+    /// When set, only the operations on this file are watched: by its path, or on a descriptor opened with it.
+    std::string onlyFile{};
+    /// What a failure gives.
+    int error = ENOSPC;
+    /// Called before each operation: the moment at which a kill could come. Its own operations are not watched.
     std::function<void()> inspect{};
     std::vector<std::string> operations{};
 };

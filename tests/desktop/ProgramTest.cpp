@@ -2,6 +2,7 @@
 #include "VirtualDisplay.h"
 #include "gl/OffscreenSurface.h"
 #include "gl/Renderer.h"
+#include "support/ListEncodings.h"
 
 #include <gmock/gmock.h>
 
@@ -99,6 +100,18 @@ TEST_F(Program, RefusesToStartWithOneClearLine) {
                                                                       {{}, "no display"}};
     for (const auto& [arguments, reason] : cases)
         expectRefusal(arguments, reason);
+}
+
+TEST_F(Program, RefusesAConfigurationThatRefersToU0000InEveryEncodingAndOnlyThen) {
+    for (const support::ListEncoding& encoding : support::kListEncodings) {
+        for (const support::NulReference& reference : support::nulReferences()) {
+            SCOPED_TRACE(describe(encoding) + ", " + reference.place);
+            const std::string file = home.write("server.plist", encodedList(encoding, reference.entries));
+            // Without a display, a configuration that is read is refused for that alone.
+            expectRefusal({"--config", file},
+                          reference.refusedKey.empty() ? "no display" : reference.refusedKey + " refers to U+0000");
+        }
+    }
 }
 
 TEST_F(Program, HelpNeedsNoDisplayAndTouchesNoFile) {

@@ -1,6 +1,8 @@
 #include "AssetFixture.h"
 #include "support/FileFaults.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -94,6 +96,66 @@ TEST_F(FileAccess, LooksAmongTheAssetsFirstAndFindsOnlyFiles) {
     EXPECT_EQ(files().find("download"), download);
     EXPECT_FALSE(files().find("writable"));
     EXPECT_FALSE(readFile(folder.path()));
+}
+
+/// How a read of a file ended: what it read, or why not.
+struct ReadCase {
+    const char* what;
+    std::function<std::string(const support::TemporaryDirectory& folder)> prepare;
+    FileFaults faults;
+    std::optional<ReadError::Kind> failure;
+    std::string cause;
+    /// A failure that may pass is tried three times; any other is not tried again.
+    long opens;
+};
+
+TEST_F(FileAccess, TellsAMissingFileFromOneThatCannotBeReadNowAndFromOneTooLarge) {
+    const auto file = [](const support::TemporaryDirectory& at) { return at.write("list", propertyList("")); };
+    const auto failing = [](const char* operation, std::size_t times) {
+        return FileFaults{.failingName = operation, .timesFailing = times, .error = EIO};
+    };
+    const std::string ioError = std::strerror(EIO);
+    using Kind = ReadError::Kind;
+    const ReadCase cases[] = {
+        {"a file", file, {}, std::nullopt, "", 1},
+        {"no file", [](const auto& at) { return at.path() + "absent"; }, {}, Kind::Missing, std::strerror(ENOENT), 1},
+        {"a folder", [](const auto& at) { return at.path(); }, {}, Kind::Unreadable, std::strerror(EISDIR), 3},
+        {"too large a file",
+         [&](const auto& at) {
+             const std::string path = file(at);
+             std::filesystem::resize_file(path, kLargestFile + 1);
+             return path;
+         },
+         {},
+         Kind::Damaged,
+         "its " + std::to_string(kLargestFile + 1) + " bytes are more than the " + std::to_string(kLargestFile),
+         1},
+        {"an open that fails twice", file, failing("open", 2), std::nullopt, "", 3},
+        {"a read that fails twice", file, failing("read", 2), std::nullopt, "", 3},
+        {"an open that keeps failing", file, failing("open", SIZE_MAX), Kind::Unreadable, ioError, 3},
+        {"a size that cannot be had", file, failing("fstat", SIZE_MAX), Kind::Unreadable, ioError, 3},
+        {"a read that keeps failing", file, failing("read", SIZE_MAX), Kind::Unreadable, ioError, 3},
+        {"a missing file that an open cannot tell", [](const auto& at) { return at.path() + "absent"; },
+         failing("open", SIZE_MAX), Kind::Unreadable, ioError, 3},
+    };
+    for (const ReadCase& read : cases) {
+        SCOPED_TRACE(read.what);
+        const support::TemporaryDirectory at;
+        const std::string path = read.prepare(at);
+        FileFaults faults = read.faults;
+        ReadError error;
+        std::optional<std::string> bytes;
+        {
+            const support::WatchedFiles watched(faults);
+            bytes = readFile(path, &error);
+        }
+        EXPECT_EQ(bytes.has_value(), !read.failure);
+        if (read.failure) {
+            EXPECT_EQ(error.kind, *read.failure);
+            EXPECT_THAT(error.cause, testing::HasSubstr(read.cause));
+        }
+        EXPECT_EQ(std::ranges::count(faults.operations, "open"), read.opens);
+    }
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "resources/PropertyList.h"
 #include "AssetFixture.h"
+#include "support/FileFaults.h"
+
+#include <cstring>
+
+#include <pugixml.hpp>
 
 namespace engine {
 namespace {
@@ -139,6 +144,74 @@ TEST(PropertyList, RefusesWhatIsMalformed) {
                                  propertyList(opening + closing)};
     for (const std::string& xml : cases)
         EXPECT_FALSE(parsePropertyList(xml)) << xml.substr(0, 80);
+}
+
+/// A list file that is not read, and why.
+struct Unread {
+    const char* what;
+    std::optional<std::string> bytes;
+    std::string failingOperation;
+    ReadError::Kind kind;
+    std::string cause;
+};
+
+void* noMemory(std::size_t /*size*/) {
+    return nullptr;
+}
+
+/// Memory for the parser runs out for as long as it lives.
+class NoMemoryForXml {
+public:
+    NoMemoryForXml() { pugi::set_memory_management_functions(noMemory, free_); }
+    ~NoMemoryForXml() { pugi::set_memory_management_functions(allocate_, free_); }
+    NoMemoryForXml(const NoMemoryForXml&) = delete;
+    NoMemoryForXml& operator=(const NoMemoryForXml&) = delete;
+
+private:
+    pugi::allocation_function allocate_ = pugi::get_memory_allocation_function();
+    pugi::deallocation_function free_ = pugi::get_memory_deallocation_function();
+};
+
+using ListFile = AssetFixture;
+
+TEST_F(ListFile, ThatIsNotReadGivesOneLogLineWithTheCause) {
+    using Kind = ReadError::Kind;
+    const Unread cases[] = {
+        {"no file", std::nullopt, "", Kind::Missing, std::strerror(ENOENT)},
+        {"a read that fails", propertyList(""), "read", Kind::Unreadable, std::strerror(EIO)},
+        {"no memory", propertyList(""), "memory", Kind::Unreadable, std::strerror(ENOMEM)},
+        {"too large a file", std::string(kLargestFile + 1, ' '), "", Kind::Damaged,
+         "bytes are more than the " + std::to_string(kLargestFile) + " that are read"},
+        {"XML that breaks", "<plist><dict><key>a</key>", "", Kind::Damaged,
+         "the XML breaks at offset 24: Start-end tags mismatch"},
+        {"no dictionary", "<plist><array/></plist>", "", Kind::Damaged,
+         "it is not a property list with a dictionary at its root"},
+        {"a key alone", propertyList("<key>lonely</key>"), "", Kind::Damaged, "the key lonely has no value"},
+        {"a value alone", propertyList("<string>1</string>"), "", Kind::Damaged, "a value <string> has no key"},
+        {"a refused value", propertyList("<key>x</key><array/>"), "", Kind::Damaged,
+         "the value of x is neither text nor a number"},
+        {"a reference to U+0000", propertyList("<key>x</key><string>&#0;</string>"), "", Kind::Damaged,
+         "the value of x refers to U+0000"},
+    };
+    for (const Unread& unread : cases) {
+        SCOPED_TRACE(unread.what);
+        const std::string path = folder.path() + "list.plist";
+        std::filesystem::remove(path);
+        if (unread.bytes)
+            folder.write("list.plist", *unread.bytes);
+        support::FileFaults faults{.failingName = unread.failingOperation, .error = EIO};
+        ReadError error;
+        {
+            const support::WatchedFiles watched(faults);
+            const std::optional<NoMemoryForXml> noMemory =
+                unread.failingOperation == "memory" ? std::optional<NoMemoryForXml>(std::in_place) : std::nullopt;
+            EXPECT_FALSE(readPropertyList(path, Holding::TextsOnly, &error));
+        }
+        EXPECT_EQ(error.kind, unread.kind);
+        EXPECT_EQ(log, std::vector{"Cannot read the property list " + path + ": " + error.cause});
+        EXPECT_THAT(error.cause, testing::HasSubstr(unread.cause));
+        log.clear();
+    }
 }
 
 } // namespace

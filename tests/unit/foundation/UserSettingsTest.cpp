@@ -2,6 +2,7 @@
 #include "foundation/HostCallbacks.h"
 #include "foundation/StartSettingsGame.h"
 #include "support/FileFaults.h"
+#include "support/ListEncodings.h"
 #include "support/Process.h"
 #include "support/TemporaryDirectory.h"
 
@@ -103,6 +104,28 @@ TEST_F(UserSettingsTest, AFileHoldingAnythingButTextsIsKeptWholeAtANameThatNothi
     EXPECT_TRUE(std::filesystem::is_symlink(file + ".unreadable.2"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(data.path() + "absent")));
     EXPECT_EQ(engine::readPropertyList(file).value().keys().size(), StartSettingsGame::values().size());
+}
+
+TEST_F(UserSettingsTest, AFileThatRefersToU0000IsKeptAsideInEveryEncodingAndOnlyThen) {
+    const std::string player = "5000,3,0,0.0.0.0.0.0.0.0";
+    for (const support::ListEncoding& encoding : support::kListEncodings) {
+        for (const support::NulReference& reference : support::nulReferences()) {
+            SCOPED_TRACE(describe(encoding) + ", " + reference.place);
+            restart();
+            process.log.clear();
+            std::filesystem::remove(file + ".unreadable");
+            const std::string stored =
+                encodedList(encoding, "<key>USER_DATA</key><string>" + player + "</string>" + reference.entries);
+            data.write("gameSettings.plist", stored);
+
+            const bool refused = !reference.refusedKey.empty();
+            EXPECT_EQ(settings().getStringForKey(key::kUserData), refused ? firstRunValue(key::kUserData) : player);
+            for (const auto& [key, value] : reference.values)
+                EXPECT_EQ(settings().getStringForKey(key), value);
+            EXPECT_EQ(readFile(refused ? file + ".unreadable" : file), stored);
+            EXPECT_EQ(linesSaying(reference.refusedKey + " refers to U+0000"), refused ? 1 : 0);
+        }
+    }
 }
 
 TEST_F(UserSettingsTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) {

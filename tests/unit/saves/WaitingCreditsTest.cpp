@@ -1,6 +1,6 @@
 // Credits that the host reports before the log-in wait in the settings file. A kill may come right after any save from
 // their arrival to the end of the log-in, and the next log-in must then pay each of them exactly once.
-#include "Playthrough.h"
+#include "Installation.h"
 #include "core/Base64.h"
 #include "foundation/HostCallbacks.h"
 #include "foundation/SettingKeys.h"
@@ -15,11 +15,6 @@ namespace slots {
 namespace {
 
 using engine::readFile;
-
-constexpr const char* kFile = "gameSettings.plist";
-
-/// Enough for every draw of a log-in, so that a bought wheel stops at its first sector.
-constexpr int kScriptedDraws = 1000;
 
 /// A credit that the host reports, and what it pays from the first run's 1,000 coins and 0 VIP points, after those
 /// reported before it.
@@ -46,31 +41,6 @@ const Credit socialLogIn{[] { callbacks::autorizeVKcomplete(); }, 500, 300};
 const Credit secondSocialLogIn{[] { callbacks::autorizeVKcomplete(); }};
 const Credit failedPurchase{[] { callbacks::completeBuyInApp("ERROR"); }};
 
-/// A game on a data folder, whose host answers only what a script of a test would, and whose log-in waits for it.
-class Installation {
-public:
-    explicit Installation(const std::string& data)
-        : game_({.dataDirectory = data, .manualHost = true, .echoLog = false}) {
-        game_.wait(4);
-    }
-
-    void logIn() {
-        game_.random().arc4Queue.assign(kScriptedDraws, 0);
-        callbacks::openGameParseId();
-        if (!game_.reaches("screen", "lobby", 10))
-            throw std::runtime_error("the log-in does not end");
-        game_.wait(1);
-    }
-
-    [[nodiscard]] std::string saved(std::string_view key) const { return game_.savedValue(key); }
-    [[nodiscard]] long linesSaying(std::string_view words) const {
-        return std::ranges::count_if(game_.log, [&](const auto& line) { return line.find(words) != line.npos; });
-    }
-
-private:
-    play::Playthrough game_;
-};
-
 class WaitingCredits : public testing::TestWithParam<Credits> {
 protected:
     /// Reports the credits and logs in, and returns the file as each save from their arrival on left it.
@@ -80,7 +50,7 @@ protected:
         support::FileFaults watch;
         watch.inspect = [&] {
             if (!watch.operations.empty() && watch.operations.back() == "rename")
-                files.push_back(readFile(data.path() + kFile).value());
+                files.push_back(readFile(data.path() + kSettingsFile).value());
         };
         {
             const support::WatchedFiles watched(watch);
@@ -88,7 +58,7 @@ protected:
                 credit.report();
             installation.logIn();
         }
-        files.push_back(readFile(data.path() + kFile).value());
+        files.push_back(readFile(data.path() + kSettingsFile).value());
         return files;
     }
 
@@ -116,7 +86,7 @@ TEST_P(WaitingCredits, AreEachPaidOnceWhicheverSaveAKillFollows) {
     for (std::size_t save = 0; save < files.size(); ++save) {
         SCOPED_TRACE("killed right after save " + std::to_string(save + 1) + " of " + std::to_string(files.size()));
         const support::TemporaryDirectory killed;
-        killed.write(kFile, files[save]);
+        killed.write(kSettingsFile, files[save]);
         Installation next(killed.path());
         next.logIn();
         // Each credit saves once as it arrives, and a kill stops the host's reports too.
@@ -150,20 +120,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WaitingCredit, ALineThatTheGameCannotReadIsSkippedAndANewCreditStartsALineOfItsOwn) {
     const support::TemporaryDirectory data;
-    std::string waiting = "w" + engine::encodeBase64("250") + "\n" + "p!!\n" + "q" + engine::encodeBase64("12000") +
-                          "\n" + "w" + engine::encodeBase64("70");
-    {
-        Installation first(data.path());
-        auto settings = engine::readPropertyList(data.path() + kFile).value();
-        settings.set(key::kHeldCredits, waiting);
-        ASSERT_TRUE(engine::replaceFile(data.path() + kFile, engine::formatPropertyList(settings)));
-    }
+    // Blank lines are no credits, and the last line has no break.
+    std::string waiting = "w" + engine::encodeBase64("250") + "\n\n" + "p!!\n" + "q" + engine::encodeBase64("12000") +
+                          "\n\n" + "w" + engine::encodeBase64("70");
+    { const Installation first(data.path()); }
+    plantSetting(data.path(), key::kHeldCredits, waiting);
     Installation installation(data.path());
     callbacks::completeOfferWall(40);
     EXPECT_EQ(installation.saved(key::kHeldCredits), waiting + "\nw" + engine::encodeBase64("40") + "\n");
     installation.logIn();
     EXPECT_EQ(installation.saved(key::kUserData), "1360,1,0,0.0.0.0.0.0.0.0");
+    EXPECT_EQ(installation.linesSaying("Paying 5 credits that waited"), 1);
     EXPECT_EQ(installation.linesSaying("Skipping a waiting credit"), 2);
+}
+
+TEST(WaitingCredit, WhoseSaveFailsIsPaidInTheRunAndWaitsInTheFileForTheNextStart) {
+    const support::TemporaryDirectory data;
+    {
+        Installation first(data.path());
+        callbacks::completeBuyInApp("12000");
+        support::FileFaults faults{.failingName = "rename"};
+        const support::WatchedFiles watched(faults);
+        first.logIn();
+        EXPECT_EQ(first.state("balance"), "13000");
+        EXPECT_EQ(first.linesSaying("The credits that waited for the log-in are paid in this run only: the file holds "
+                                    "them as waiting until a later save succeeds, or a later start pays them"),
+                  1);
+        EXPECT_EQ(first.saved(key::kHeldCredits), "p" + engine::encodeBase64("12000") + "\n");
+    }
+    Installation next(data.path());
+    next.logIn();
+    EXPECT_EQ(next.saved(key::kUserData), "13000,1,0,0.0.0.0.0.0.0.0");
+    EXPECT_EQ(next.linesSaying("The credits that waited for the log-in are paid"), 1);
+}
+
+TEST(WaitingCredit, OfAProductThatTheTableDoesNotNameSetsTheBuyersFlagAndSaysSo) {
+    const support::TemporaryDirectory data;
+    Installation installation(data.path());
+    const std::string unshown = "line\nbreak";
+    for (const std::string& product : {std::string("gems_100"), unshown, std::string(101, 'x')})
+        callbacks::completeBuyInApp(product);
+    installation.logIn();
+    callbacks::completeBuyInApp("gems_200");
+    EXPECT_EQ(installation.saved(key::kUserData), "1000,1,0,0.0.0.0.0.0.0.0");
+    EXPECT_EQ(installation.saved(key::kHasBought), "1");
+    for (const char* product : {"The purchase of gems_100 pays nothing", "The purchase of gems_200 pays nothing",
+                                "of 10 bytes is not shown pays nothing", "of 101 bytes is not shown pays nothing"})
+        EXPECT_EQ(installation.linesSaying(product), 1) << product;
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST_F(FileAccess, TellsAMissingFileFromOneThatCannotBeReadNowAndFromOneTooLarge
         {"a folder", [](const auto& at) { return at.path(); }, {}, Kind::Unreadable, std::strerror(EISDIR), 3},
         {"too large a file",
          [&](const auto& at) {
-             const std::string path = file(at);
+             std::string path = file(at);
              std::filesystem::resize_file(path, kLargestFile + 1);
              return path;
          },

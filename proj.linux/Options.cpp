@@ -2,7 +2,7 @@
 
 #include "core/Utf8.h"
 #include "foundation/SettingKeys.h"
-#include "resources/Files.h"
+#include "resources/PropertyList.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -77,13 +77,9 @@ bool parseIsRussian(std::string_view language) {
 /// The values become settings, which are texts.
 engine::Dictionary readConfiguration(std::string_view path) {
     engine::ReadError error;
-    const auto file = engine::readFile(std::string(path), &error);
-    if (!file)
-        refuse(path, error.cause);
-    engine::Refusal refusal;
-    auto configuration = engine::parsePropertyList(*file, engine::Holding::TextsOnly, &refusal);
+    auto configuration = engine::loadPropertyList(std::string(path), engine::Holding::TextsOnly, error);
     if (!configuration)
-        refuse(path, refusal.reason);
+        refuse(path, error.cause);
     for (const std::string& key : configuration->keys()) {
         if (!engine::isPlainText(key))
             refuse(path, "a key holds a control character or malformed UTF-8");

@@ -67,8 +67,10 @@ struct Refusal {
 /// A text that XML cannot hold, such as one with a control character, is written as data and reads back the same. A
 /// key that XML cannot hold is left out.
 [[nodiscard]] std::string formatPropertyList(const Dictionary& root);
-/// A file that cannot be read or holds no such list gives one log line with the cause, and nothing. A list refused,
-/// too large a file, and XML that breaks are `ReadError::Kind::Damaged`; memory that runs out is not.
+/// Nothing for a file that cannot be read or holds no such list, and `error` says why. A list refused, too large a
+/// file, and XML that breaks are `ReadError::Kind::Damaged`; memory that runs out is not.
+[[nodiscard]] std::optional<Dictionary> loadPropertyList(const std::string& path, Holding holding, ReadError& error);
+/// The same, with one log line that gives the cause.
 [[nodiscard]] std::optional<Dictionary> readPropertyList(const std::string& path, Holding holding = Holding::Anything,
                                                          ReadError* error = nullptr);
 

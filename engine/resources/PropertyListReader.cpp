@@ -197,17 +197,25 @@ std::optional<Dictionary> parsePropertyList(std::string_view xml, Holding holdin
     return refuse(refusal, std::move(cut->key), std::move(cut->reason));
 }
 
+std::optional<Dictionary> loadPropertyList(const std::string& path, Holding holding, ReadError& error) {
+    try {
+        const auto xml = readFile(path, &error);
+        if (!xml)
+            return std::nullopt;
+        Refusal refusal;
+        auto root = parsePropertyList(*xml, holding, &refusal);
+        if (!root)
+            error = {ReadError::Kind::Damaged, std::move(refusal.reason)};
+        return root;
+    } catch (const std::bad_alloc&) {
+        error = {ReadError::Kind::Unreadable, std::strerror(ENOMEM)};
+        return std::nullopt;
+    }
+}
+
 std::optional<Dictionary> readPropertyList(const std::string& path, Holding holding, ReadError* error) {
     ReadError failure;
-    std::optional<Dictionary> root;
-    try {
-        const auto xml = readFile(path, &failure);
-        Refusal refusal;
-        if (xml && !(root = parsePropertyList(*xml, holding, &refusal)))
-            failure = {ReadError::Kind::Damaged, std::move(refusal.reason)};
-    } catch (const std::bad_alloc&) {
-        failure = {ReadError::Kind::Unreadable, std::strerror(ENOMEM)};
-    }
+    auto root = loadPropertyList(path, holding, failure);
     if (root)
         return root;
     logLine("Cannot read the property list %s: %s", path.c_str(), failure.cause.c_str());

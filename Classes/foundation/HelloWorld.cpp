@@ -14,6 +14,7 @@
 #include "lobby/BonusTimeManager.h"
 #include "lobby/MagazinManager.h"
 #include "lobby/MainMenuLayer.h"
+#include "lobby/OknoManager.h"
 #include "lobby/StatusManager.h"
 
 #include <algorithm>
@@ -54,6 +55,14 @@ HelloWorld::HelloWorld() {
     };
     run(sequence(after(0.2f, loadInterface), after(1.5f, [&loader] { loader.onAtlasMenu(); }),
                  after(1.2f, [this] { startLoadGame(); })));
+
+    // The player hears of it before play, over the splash, and again as each spell of failed saves begins.
+    UserSettings::shared().tellWhenNotKept([] {
+        HeldCallbacks::shared().interfaceLoaded.pass([] {
+            if (const auto& notKept = UserSettings::shared().notKept())
+                OknoManager::create().createNotKept(*notKept);
+        });
+    });
 }
 
 void HelloWorld::startLoadGame() {

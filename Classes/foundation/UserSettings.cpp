@@ -23,8 +23,8 @@ constexpr const char* kFileName = "gameSettings.plist";
 std::unique_ptr<UserSettings> store;
 
 /// The file may hold a player who can still be rescued by hand, so neither it nor anything at the names beside it is
-/// overwritten: the name it is moved to is one that nothing of any kind holds. Whether the file is out of the way.
-bool moveAside(const std::string& path) {
+/// overwritten: the name it is moved to is one that nothing of any kind holds. Why the file stays, if it does.
+std::optional<std::string> moveAside(const std::string& path) {
     constexpr int kMostCopies = 1000;
     const auto taken = [](const std::string& name) {
         std::error_code error;
@@ -34,16 +34,16 @@ bool moveAside(const std::string& path) {
     for (int copy = 2; taken(aside) && copy <= kMostCopies; ++copy)
         aside = path + ".unreadable." + std::to_string(copy);
 
-    const char* cause = "no name is free";
+    std::string cause = "no name is free";
     if (!taken(aside)) {
         if (std::rename(path.c_str(), aside.c_str()) == 0) {
             logLine("The unreadable settings file is kept as %s", aside.c_str());
-            return true;
+            return std::nullopt;
         }
         cause = std::strerror(errno);
     }
-    logLine("The unreadable settings file cannot be moved aside (%s); the game plays on without saving", cause);
-    return false;
+    logLine("The unreadable settings file cannot be moved aside (%s); the game plays on without saving", cause.c_str());
+    return cause;
 }
 
 } // namespace
@@ -86,13 +86,30 @@ bool UserSettings::inizialize() {
     case engine::ReadError::Kind::Unreadable:
         // The player may be whole in it, and the next start may read it.
         logLine("The settings file is left as it is, and the game plays on without saving");
-        saving_ = false;
+        notKept_ = NotKept{.reason = NotKept::Reason::Unreadable, .cause = std::move(error.cause)};
         break;
     case engine::ReadError::Kind::Damaged:
-        saving_ = moveAside(path_);
+        if (std::optional<std::string> cause = moveAside(path_))
+            notKept_ = NotKept{.reason = NotKept::Reason::Damaged, .cause = std::move(*cause)};
         break;
     }
     return false;
+}
+
+void UserSettings::tellWhenNotKept(std::function<void()> tell) {
+    tellNotKept_ = std::move(tell);
+    if (notKept_ && tellNotKept_)
+        tellNotKept_();
+}
+
+void UserSettings::saveFailed(std::string cause) {
+    if (notKept_) {
+        notKept_->cause = std::move(cause);
+        return;
+    }
+    notKept_ = NotKept{.reason = NotKept::Reason::SaveFailed, .cause = std::move(cause)};
+    if (tellNotKept_)
+        tellNotKept_();
 }
 
 void UserSettings::setStringForKey(std::string_view key, std::string text) {
@@ -124,17 +141,21 @@ bool UserSettings::flush() {
         flushWaiting_ = true;
         return false;
     }
-    if (!saving_)
+    if (notKept_ && notKept_->wholeRun())
         return false;
     const std::string file = engine::formatPropertyList(values_);
     if (file.size() > engine::kLargestFile) {
         logLine("The settings are not saved: at %zu bytes they could not be read back", file.size());
+        saveFailed("the saved game has grown too large to be read back");
         return false;
     }
-    if (!engine::replaceFile(path_, file)) {
+    std::string cause;
+    if (!engine::replaceFile(path_, file, &cause)) {
         logLine("The settings are not saved; the next flush tries again");
+        saveFailed(std::move(cause));
         return false;
     }
+    notKept_.reset();
     return true;
 }
 

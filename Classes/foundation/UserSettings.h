@@ -6,6 +6,8 @@
 #include "foundation/SettingKeys.h"
 #include "resources/PropertyList.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,27 @@ public:
     /// Whether the file now holds every value; not while a `OneFlush` holds the flush back.
     bool flush();
 
+    /// Why the file does not keep what the player has now.
+    struct NotKept {
+        enum class Reason {
+            /// The file could not be read as the run began, or it was damaged and could not be moved aside: nothing
+            /// of this run is ever saved.
+            Unreadable,
+            Damaged,
+            /// The last save failed; the next one that succeeds keeps everything again.
+            SaveFailed,
+        };
+        Reason reason = Reason::SaveFailed;
+        /// In the error's own words, as the player is told.
+        std::string cause;
+
+        [[nodiscard]] bool wholeRun() const { return reason != Reason::SaveFailed; }
+    };
+    /// Nothing while every save reaches the file.
+    [[nodiscard]] const std::optional<NotKept>& notKept() const { return notKept_; }
+    /// Called now if the file does not keep the player, and then at the first failed save after one that succeeded.
+    void tellWhenNotKept(std::function<void()> tell);
+
     /// While one lives, a flush waits, and the end of the last one makes it: every file written holds all of the
     /// changes made meanwhile, or none of them.
     class [[nodiscard]] OneFlush {
@@ -57,9 +80,13 @@ private:
     /// Whether the file was there and could be read. A damaged one is moved aside; one that cannot be read now stays.
     [[nodiscard]] bool inizialize();
 
+    /// Records a failed save; the first of a spell tells the player.
+    void saveFailed(std::string cause);
+
     std::string path_;
     engine::Dictionary values_;
-    bool saving_ = true;
+    std::optional<NotKept> notKept_;
+    std::function<void()> tellNotKept_;
     int heldFlushes_ = 0;
     bool flushWaiting_ = false;
 };

@@ -79,6 +79,8 @@ void OknoManager::closeOknoLevelUp() {
 
 // The social log-in and the post are the host's own business: all that the game does is get out of the way.
 void OknoManager::closeOknoLevelUpShare() {
+    if (refusedWhileNotKept())
+        return;
     if (!NativeCallListener::getListener().getConnectNetwork())
         create().createNoConnect();
     else if (SM::returnParse()->socialLoginDone())

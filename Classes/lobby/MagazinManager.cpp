@@ -3,6 +3,8 @@
 #include "foundation/HelloWorld.h"
 #include "foundation/NativeCallListener.h"
 #include "foundation/ParseManagerPlus.h"
+#include "foundation/UserSettings.h"
+#include "lobby/OknoManager.h"
 #include "lobby/StatusManager.h"
 #include "lobby/TierArt.h"
 #include "lobby/WindowFrame.h"
@@ -50,7 +52,8 @@ void MagazinManager::createMagazin() {
     beginModal();
     SM::returnHello()->offTouchGame();
     SM::returnPrPlus()->ZaprosMagazin();
-    NativeCallListener::getListener().loadMoneyOfferWall();
+    if (!UserSettings::shared().notKept())
+        NativeCallListener::getListener().loadMoneyOfferWall();
 }
 
 void MagazinManager::otvetMagaz(const ShopOffers& offers) {
@@ -93,6 +96,8 @@ void MagazinManager::closeMagazin() {
 }
 
 void MagazinManager::openOfferWall() {
+    if (OknoManager::refusedWhileNotKept())
+        return;
     closeMagazin();
     NativeCallListener::getListener().openOfferWall();
 }

@@ -2,6 +2,7 @@
 #include "cabinet/KorobkaLoad.h"
 #include "foundation/HelloWorld.h"
 #include "foundation/NativeCallListener.h"
+#include "foundation/UserSettings.h"
 #include "lobby/OknoManager.h"
 #include "lobby/WebAddresses.h"
 
@@ -11,14 +12,40 @@ namespace {
 constexpr Color kWarningRed{222, 0, 2};
 constexpr Color kAdviceCream{255, 219, 167};
 constexpr float kCoinSecondsPerFrame = 0.025f;
+/// The share of the frame's width that a text may fill.
+constexpr float kTextWidth = 0.86f;
 
-void addHeadline(Node& window, Vec2 at, const std::string& text) {
-    window.add<Label>({.at = at, .scale = 1.2f * uiScale(), .z = window_z::kContent}, text, font::kText, Align::Centre);
+void addHeadline(Node& window, const Rect& frame, float up, const std::string& text) {
+    window
+        .add<Label>({.at = frame.at(0.5f, up), .scale = 1.2f * uiScale(), .z = window_z::kContent}, text, font::kText,
+                    Align::Centre)
+        .shrinkToFit(kTextWidth * frame.width);
 }
 
-void addAdvice(Node& window, Vec2 at, const std::string& text) {
-    window.add<Label>({.at = at, .scale = 0.65f * uiScale(), .z = window_z::kContent, .color = kAdviceCream}, text,
-                      font::kText, Align::Centre);
+void addAdvice(Node& window, const Rect& frame, float up, const std::string& text) {
+    window
+        .add<Label>(
+            {.at = frame.at(0.5f, up), .scale = 0.65f * uiScale(), .z = window_z::kContent, .color = kAdviceCream},
+            text, font::kText, Align::Centre)
+        .shrinkToFit(kTextWidth * frame.width);
+}
+
+/// What the player is told of a file that does not keep the game, and what to do about it.
+std::pair<std::string, std::string> notKeptWords(const UserSettings::NotKept& notKept) {
+    using Reason = UserSettings::NotKept::Reason;
+    constexpr const char* kRestart = "Close the game and start it again to read your saved game anew.";
+    switch (notKept.reason) {
+    case Reason::Unreadable:
+        return {"Your saved game cannot be read now:\n" + notKept.cause + ".",
+                std::string("The coins of this game will not be kept, and the shop is closed.\n") + kRestart};
+    case Reason::Damaged:
+        return {"Your saved game is damaged, and cannot be\nmoved aside: " + notKept.cause + ".",
+                std::string("The coins of this game will not be kept, and the shop is closed.\n") + kRestart};
+    case Reason::SaveFailed:
+        break;
+    }
+    return {"Your game cannot be saved now:\n" + notKept.cause + ".",
+            "Your coins are kept once a save succeeds again,\nand the shop is closed until then."};
 }
 
 } // namespace
@@ -26,6 +53,18 @@ void addAdvice(Node& window, Vec2 at, const std::string& text) {
 void OknoManager::createNoConnect() {
     createWarning(&OknoManager::closeOkno, "No internet connection.",
                   "Check the connection on your device or try again later.");
+}
+
+bool OknoManager::refusedWhileNotKept() {
+    const auto& notKept = UserSettings::shared().notKept();
+    if (notKept)
+        create().createNotKept(*notKept);
+    return notKept.has_value();
+}
+
+void OknoManager::createNotKept(const UserSettings::NotKept& notKept) {
+    const auto [headline, advice] = notKeptWords(notKept);
+    createWarning(&OknoManager::closeOkno, headline, advice);
 }
 
 void OknoManager::createDangerVersion(const std::string& /*text*/) {
@@ -44,8 +83,8 @@ void OknoManager::createWarning(CloseAction closeAction, const std::string& head
     const Vec2 top = addHeader(frame, 1.1f).position();
     add<Label>({.at = top, .scale = uiScale(), .z = window_z::kContent, .color = kWarningRed}, "Warning",
                font::kWarning);
-    addHeadline(*this, frame.at(0.5f, 0.55f), headline);
-    addAdvice(*this, frame.at(0.5f, 0.28f), advice);
+    addHeadline(*this, frame, 0.55f, headline);
+    addAdvice(*this, frame, 0.28f, advice);
 }
 
 void OknoManager::createNeedGold() {
@@ -58,8 +97,8 @@ void OknoManager::createNeedGold() {
 }
 
 void OknoManager::offerSmallerBet(const Rect& frame) {
-    addHeadline(*this, frame.at(0.5f, 0.75f), "You don't have enough credits\nfor this bet!");
-    addAdvice(*this, frame.at(0.5f, 0.44f), "Buy more creadits or select play to automatically\nchange the bet.");
+    addHeadline(*this, frame, 0.75f, "You don't have enough credits\nfor this bet!");
+    addAdvice(*this, frame, 0.44f, "Buy more creadits or select play to automatically\nchange the bet.");
 
     const Vec2 buttons = frame.at(0.5f, 0.18f);
     addModalButton(*this, {.at = buttons, .anchor = {1.1f, 0.5f}, .scale = uiScale(), .z = window_z::kContent},

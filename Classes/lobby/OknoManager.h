@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/ModalLayer.h"
+#include "foundation/UserSettings.h"
 #include "lobby/WindowFrame.h"
 
 #include <string>
@@ -22,6 +23,11 @@ public:
     [[nodiscard]] static std::vector<OknoManager*> openWindows();
 
     void createNoConnect();
+    /// The saved game does not keep the player now: why, and what comes of it.
+    void createNotKept(const UserSettings::NotKept& notKept);
+    /// Whether the file does not keep the player now, which closes the shop, the offer wall and the social log-in. If
+    /// so, the warning opens.
+    [[nodiscard]] static bool refusedWhileNotKept();
     /// The balance does not cover the bet.
     void createNeedGold();
     /// The update prompt, which never closes.

@@ -88,6 +88,9 @@ void ParseManagerPlus::setLoadInApp(bool ready) {
 }
 
 bool ParseManagerPlus::readyToBuy() {
+    // What a player pays for would be lost with the run.
+    if (OknoManager::refusedWhileNotKept())
+        return false;
     if (!NativeCallListener::getListener().getConnectNetwork()) {
         OknoManager::create().createNoConnect();
         return false;

@@ -148,15 +148,19 @@ std::optional<std::string> readFile(const std::string& path, ReadError* error) {
     return std::nullopt;
 }
 
-bool replaceFile(const std::string& path, std::string_view bytes) {
+bool replaceFile(const std::string& path, std::string_view bytes, std::string* cause) {
     if (bytes.size() > kLargestFile) {
         logLine("Cannot write %s: its %zu bytes are more than the %ju that are read back", path.c_str(), bytes.size(),
                 kLargestFile);
+        if (cause)
+            *cause = "its " + std::to_string(bytes.size()) + " bytes are more than can be read back";
         return false;
     }
     const std::string temporary = path + ".tmp";
     const auto fail = [&](const std::string& name, int error) {
         logLine("Cannot write %s: %s", name.c_str(), std::strerror(error));
+        if (cause)
+            *cause = std::strerror(error);
         ::unlink(temporary.c_str());
         return false;
     };

@@ -49,7 +49,8 @@ struct ReadError {
 /// again at once, a few times, unless the file is missing or too large.
 [[nodiscard]] std::optional<std::string> readFile(const std::string& path, ReadError* error = nullptr);
 /// Writes a temporary file, syncs it and renames it, so that the path holds the old bytes or the new at every moment.
-/// More bytes than `kLargestFile` are not written, since they could not be read back. A failure is logged.
-[[nodiscard]] bool replaceFile(const std::string& path, std::string_view bytes);
+/// More bytes than `kLargestFile` are not written, since they could not be read back. A failure is logged, and its
+/// cause given in the error's words.
+[[nodiscard]] bool replaceFile(const std::string& path, std::string_view bytes, std::string* cause = nullptr);
 
 } // namespace engine

@@ -156,6 +156,15 @@ void Commands::defineSurroundings() {
     define("write", 2, 2, [data](Arguments words) {
         require((std::ofstream(data / words[0]) << words[1]).good(), "cannot write " + words[0]);
     });
+    // A folder stands where a file should be, so that the game can neither read nor write that file.
+    define("folder", 1, 1, [data](Arguments words) {
+        std::error_code error;
+        require(fs::create_directory(data / words[0], error), "cannot make the folder " + words[0]);
+    });
+    define("delete", 1, 1, [data](Arguments words) {
+        std::error_code error;
+        require(fs::remove(data / words[0], error), "cannot delete " + words[0]);
+    });
 }
 
 void Commands::defineLooking() {

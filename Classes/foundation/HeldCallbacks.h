@@ -28,6 +28,8 @@ struct HeldCallbacks {
     bool playerLoaded = false;
     /// While the waiting credits are applied, a new one queues behind them.
     bool applyingCredits = false;
+    /// Whether the file holds every credit that waits: the save that followed the last of them succeeded.
+    bool waitingSaved = true;
 };
 
 } // namespace slots

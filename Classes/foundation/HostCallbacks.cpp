@@ -1,5 +1,6 @@
 #include "foundation/HostCallbacks.h"
 
+#include "cabinet/GoldManager.h"
 #include "core/Base64.h"
 #include "core/Utf8.h"
 #include "foundation/HeldCallbacks.h"
@@ -55,7 +56,38 @@ bool refusedKey(const std::string& name, const char* callback) {
 /// that no text of the host's can break the line.
 enum class Credit : char { Purchase = 'p', OfferWall = 'w', SocialLogIn = 's' };
 
-void pay(Credit credit, const std::string& argument) {
+/// What a credit is, for the log. A product's name is the host's text, and is shown only when it is short and plain.
+std::string creditName(Credit credit, const std::string& argument) {
+    constexpr std::size_t kLongestShownName = 100;
+    switch (credit) {
+    case Credit::Purchase:
+        if (argument.size() <= kLongestShownName && engine::isPlainText(argument))
+            return "The purchase of " + argument;
+        return "The purchase of a product whose name of " + std::to_string(argument.size()) + " bytes is not shown";
+    case Credit::OfferWall:
+        return "The offer wall";
+    case Credit::SocialLogIn:
+        break;
+    }
+    return "The social log-in";
+}
+
+/// A credit that the file does not keep is paid all the same, for as long as the run lasts, and the log says what it
+/// was worth.
+void logNotKept(const std::string& name, Coins coins, const UserSettings::NotKept& notKept) {
+    if (notKept.wholeRun())
+        logLine("%s pays %s coins in this run only: the settings file does not keep this run (%s)", name.c_str(),
+                coins.text().c_str(), notKept.cause.c_str());
+    else
+        logLine(
+            "%s pays %s coins that the settings file does not hold yet: the next save that succeeds keeps them (%s)",
+            name.c_str(), coins.text().c_str(), notKept.cause.c_str());
+}
+
+/// The coins that it paid.
+Coins pay(Credit credit, const std::string& argument) {
+    const GoldManager& gold = *SM::returnGoldM();
+    const Coins before = gold.get_gold();
     switch (credit) {
     case Credit::Purchase:
         if (argument == kFailedPurchase)
@@ -70,25 +102,37 @@ void pay(Credit credit, const std::string& argument) {
         SM::returnParse()->loginFacebook_request();
         break;
     }
+    return gold.get_gold() - before;
 }
 
+/// A credit that was paid, as the log names it.
+struct Paid {
+    std::string name;
+    Coins coins;
+};
+
 /// Applies a line of the list, which is not empty, unless it is not one that the game writes.
-void applyLine(std::string_view line) {
+std::optional<Paid> applyLine(std::string_view line) {
     const auto credit = static_cast<Credit>(line.front());
     const bool known = credit == Credit::Purchase || credit == Credit::OfferWall || credit == Credit::SocialLogIn;
-    if (known && engine::isBase64(line.substr(1)))
-        pay(credit, engine::decodeBase64(line.substr(1)));
-    else
+    if (!known || !engine::isBase64(line.substr(1))) {
         logLine("Skipping a waiting credit that cannot be read: a line of %zu bytes", line.size());
+        return std::nullopt;
+    }
+    const std::string argument = engine::decodeBase64(line.substr(1));
+    const Coins coins = pay(credit, argument);
+    return Paid{creditName(credit, argument), coins};
 }
 
 void credit(Credit credit, const std::string& argument) {
-    const HeldCallbacks& held = HeldCallbacks::shared();
+    HeldCallbacks& held = HeldCallbacks::shared();
+    UserSettings& settings = UserSettings::shared();
     if (held.playerLoaded && !held.applyingCredits) {
-        pay(credit, argument);
+        const Coins coins = pay(credit, argument);
+        if (const auto& notKept = settings.notKept(); notKept && coins != 0)
+            logNotKept(creditName(credit, argument), coins, *notKept);
         return;
     }
-    UserSettings& settings = UserSettings::shared();
     std::string waiting = settings.getStringForKey(key::kHeldCredits);
     // The game writes whole lines, but a line that came from elsewhere must not swallow this one.
     if (!waiting.empty() && !waiting.ends_with('\n'))
@@ -97,9 +141,10 @@ void credit(Credit credit, const std::string& argument) {
     waiting += engine::encodeBase64(argument);
     waiting += '\n';
     settings.setStringForKey(key::kHeldCredits, std::move(waiting));
-    // A host reports a purchase once, so it must survive a kill before the log-in.
+    // A host reports a purchase once, so it must survive a kill before the log-in. Any save that succeeds writes the
+    // whole list.
     if (!held.playerLoaded)
-        settings.flush();
+        held.waitingSaved = settings.flush();
 }
 
 } // namespace
@@ -213,21 +258,36 @@ void applyHeldCredits() {
     // Their coins, the buyer's flag and the emptied list reach the file in one flush, so that every file holds each
     // credit once: still waiting, or paid.
     UserSettings::OneFlush together(settings);
+    std::vector<Paid> paid;
     for (std::string waiting; !(waiting = settings.getStringForKey(key::kHeldCredits)).empty();) {
         settings.setStringForKey(key::kHeldCredits, "");
         const std::vector<std::string> credits = splitString(waiting, "\n");
         logLine("Paying %zu credits that waited for the log-in", credits.size());
-        for (const std::string& line : credits)
-            applyLine(line);
+        for (const std::string& line : credits) {
+            if (auto credit = applyLine(line))
+                paid.push_back(std::move(*credit));
+        }
     }
     // For credits that save nothing, such as a failed purchase or a second social log-in.
     settings.flush();
-    if (together.end())
+    const bool saved = together.end();
+    held.applyingCredits = false;
+    if (saved) {
         logLine("The credits that waited for the log-in are paid");
-    else
+        return;
+    }
+    const auto& notKept = settings.notKept();
+    if (!notKept || (held.waitingSaved && !notKept->wholeRun())) {
         logLine("The credits that waited for the log-in are paid in this run only: the file holds them as waiting "
                 "until a later save succeeds, or a later start pays them");
-    held.applyingCredits = false;
+        return;
+    }
+    for (const Paid& credit : paid) {
+        if (credit.coins != 0)
+            logNotKept(credit.name, credit.coins, *notKept);
+    }
+    logLine("The credits that waited for the log-in are paid in this run only, and the file does not hold them (%s)",
+            notKept->cause.c_str());
 }
 
 } // namespace slots::callbacks

@@ -85,6 +85,34 @@ TEST_P(UnreadableFile, IsKeptWholeAndItsPlayerPlaysAtTheNextStart) {
 
 constexpr std::size_t kAlways = std::numeric_limits<std::size_t>::max();
 
+// The host may report credits in a run that keeps nothing: they are paid for the run, and the log names what is lost.
+TEST(UnreadableFileRun, PaysWhatTheHostReportsForTheRunAloneAndSaysWhatIsNotKept) {
+    const support::TemporaryDirectory data;
+    const std::string file = data.path() + kSettingsFile;
+    { const Installation first(data.path()); }
+    const std::string saved = readFile(file).value();
+
+    support::FileFaults faults{.failingName = "open", .onlyFile = file, .error = EIO};
+    auto watched = std::make_optional<support::WatchedFiles>(faults);
+    Installation game(data.path());
+    callbacks::completeBuyInApp("12000");
+    callbacks::completeOfferWall(250);
+    game.logIn();
+    callbacks::autorizeVKcomplete();
+    EXPECT_EQ(game.state("balance"), "13750");
+    for (const char* line :
+         {"The purchase of 12000 pays 12000 coins in this run only: the settings file does not keep this run "
+          "(Input/output error)",
+          "The offer wall pays 250 coins in this run only",
+          "The credits that waited for the log-in are paid in this run only, and the file does not hold them "
+          "(Input/output error)",
+          "The social log-in pays 500 coins in this run only"})
+        EXPECT_EQ(game.linesSaying(line), 1) << line;
+    EXPECT_EQ(game.linesSaying("the file holds them as waiting"), 0);
+    watched.reset();
+    EXPECT_TRUE(readFile(file) == saved);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, UnreadableFile,
                          testing::Values(Fault{"open", 1}, Fault{"open", kAlways}, Fault{"fstat", 1},
                                          Fault{"fstat", kAlways}, Fault{"read", 1}, Fault{"read", kAlways}),

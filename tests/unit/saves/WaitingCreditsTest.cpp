@@ -154,6 +154,34 @@ TEST(WaitingCredit, WhoseSaveFailsIsPaidInTheRunAndWaitsInTheFileForTheNextStart
     EXPECT_EQ(next.linesSaying("The credits that waited for the log-in are paid"), 1);
 }
 
+TEST(WaitingCredit, ReportedWhileSavesFailIsPaidInTheRunAndKeptByTheNextSaveThatSucceeds) {
+    const support::TemporaryDirectory data;
+    {
+        Installation first(data.path());
+        {
+            support::FileFaults faults{.failingName = "rename"};
+            const support::WatchedFiles watched(faults);
+            callbacks::completeBuyInApp("12000");
+            first.logIn();
+        }
+        EXPECT_EQ(first.state("balance"), "13000");
+        EXPECT_EQ(first.saved(key::kHeldCredits), "");
+        EXPECT_EQ(first.linesSaying("The purchase of 12000 pays 12000 coins that the settings file does not hold yet: "
+                                    "the next save that succeeds keeps them (No space left on device)"),
+                  1);
+        EXPECT_EQ(first.linesSaying("The credits that waited for the log-in are paid in this run only, and the file "
+                                    "does not hold them (No space left on device)"),
+                  1);
+        EXPECT_EQ(first.linesSaying("the file holds them as waiting"), 0);
+        callbacks::completeOfferWall(250);
+        EXPECT_EQ(first.saved(key::kUserData), "13250,1,0,0.0.0.0.0.0.0.0");
+    }
+    Installation next(data.path());
+    next.logIn();
+    EXPECT_EQ(next.saved(key::kUserData), "13250,1,0,0.0.0.0.0.0.0.0");
+    EXPECT_EQ(next.saved(key::kHasBought), "1");
+}
+
 TEST(WaitingCredit, OfAProductThatTheTableDoesNotNameSetsTheBuyersFlagAndSaysSo) {
     const support::TemporaryDirectory data;
     Installation installation(data.path());

@@ -155,7 +155,8 @@ bool UserSettings::flush() {
         saveFailed(std::move(cause));
         return false;
     }
-    notKept_.reset();
+    if (std::exchange(notKept_, std::nullopt))
+        logLine("The settings are saved again");
     return true;
 }
 

@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -38,6 +39,8 @@ constexpr int kMostCreditsBeforeLogIn = 4;
 /// as the second and goes on says that the save failed.
 constexpr std::string_view kPaying = "Paying ";
 constexpr std::string_view kPaid = "The credits that waited for the log-in are paid";
+/// In some runs saves fail for a spell, as on a full disk: a folder stands where the temporary file is written.
+constexpr const char* kBlockedTemporary = "gameSettings.plist.tmp";
 
 struct Files {
     std::string data;
@@ -75,8 +78,16 @@ std::optional<Credit> creditOf(const std::string& line) {
     monkey.order({"wait", "3"});
     monkey.order({"answers", "auto"});
     monkey.order({"host", "openGameParseId"});
-    for (;;)
+    const bool spell = dice() % 2 == 0;
+    const auto spellBegins = dice() % 50;
+    const auto spellEnds = spellBegins + 1 + dice() % 400;
+    for (unsigned action = 0;; ++action) {
+        if (spell && action == spellBegins)
+            monkey.order({"folder", kBlockedTemporary});
+        if (spell && action == spellEnds)
+            monkey.order({"delete", kBlockedTemporary});
         monkey.act(static_cast<int>(seed % slots::kMachineCount) + 1);
+    }
 }
 
 /// What the killed game's script and log tell.
@@ -92,6 +103,8 @@ struct Told {
     /// The credits reported before the log-in that the host saw through, and one that it may have been reporting.
     std::vector<Credit> reported{};
     std::optional<Credit> beingReported{};
+    /// Whether the kill came after a failed save, before one succeeded again.
+    bool savesFailing = false;
 };
 
 void readScript(const std::string& scriptFile, Told& told) {
@@ -111,15 +124,22 @@ Told readLog(const Files& files, const std::string& recordAtStart) {
     Told told{.saved = recordAtStart, .beingSaved = recordAtStart};
     constexpr std::string_view kSaving = "set parse ";
     std::ifstream log(files.log);
-    // Until the credits' one save, their saves are made in memory only.
+    // Until the credits' one save, their saves are made in memory only. While saves fail, the record is written by
+    // the first that succeeds, whoever makes it.
     bool inOneSave = false;
     bool paid = false;
+    bool failing = false;
     for (std::string line; std::getline(log, line) && !log.eof();) {
         if (line.starts_with(kSaving)) {
             told.beingSaved = line.substr(kSaving.size());
             if (paid)
                 told.savedSincePaid.insert(told.beingSaved);
-        } else if (line.find("ZAPIS'") != std::string::npos && !inOneSave) {
+        } else if (line.starts_with("The settings are not saved")) {
+            failing = true;
+        } else if (line == "The settings are saved again") {
+            failing = false;
+            told.saved = told.beingSaved;
+        } else if (line.find("ZAPIS'") != std::string::npos && !inOneSave && !failing) {
             told.saved = told.beingSaved;
         } else if (line.starts_with(kPaying)) {
             told.paying = inOneSave = true;
@@ -131,6 +151,7 @@ Told readLog(const Files& files, const std::string& recordAtStart) {
             inOneSave = false;
         }
     }
+    told.savesFailing = failing;
     // The one save may have been made, even if the log does not say so.
     if (told.paying && !paid)
         told.recordPaid = told.beingSaved;
@@ -245,6 +266,7 @@ struct Counts {
     /// Kills that left credits waiting, and those among them that came after their payment had begun.
     int creditsWaiting = 0;
     int whilePaying = 0;
+    int whileSavesFailed = 0;
 };
 
 void killOneInstallation(std::mt19937& dice, Counts& counts) {
@@ -270,6 +292,8 @@ void killOneInstallation(std::mt19937& dice, Counts& counts) {
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
             throw play::Failure("the game ended by itself with seed " + std::to_string(seed));
 
+        // The next start finds the disk as it was before the spell.
+        std::filesystem::remove(files.data + "/" + kBlockedTemporary);
         try {
             const Told told = readLog(files, record);
             const Left left = readFile(files.data, record);
@@ -280,6 +304,7 @@ void killOneInstallation(std::mt19937& dice, Counts& counts) {
             counts.withinSave += told.saved != told.beingSaved ? 1 : 0;
             counts.creditsWaiting += left.waiting.empty() ? 0 : 1;
             counts.whilePaying += told.paying && !left.waiting.empty() ? 1 : 0;
+            counts.whileSavesFailed += told.savesFailing ? 1 : 0;
             ++counts.kills;
         } catch (const play::Failure& failure) {
             throw play::Failure(std::string(failure.what()) + "\nThe killed game's script, with seed " +
@@ -300,7 +325,7 @@ int main(int count, char** arguments) try {
         killOneInstallation(dice, counts);
     std::cout << "kills=" << counts.kills << "\nwithin_a_save=" << counts.withinSave
               << "\nwith_credits_waiting=" << counts.creditsWaiting << "\nwhile_paying_them=" << counts.whilePaying
-              << '\n';
+              << "\nwhile_saves_failed=" << counts.whileSavesFailed << '\n';
 } catch (const std::exception& failure) {
     std::cout << failure.what() << '\n';
     return 1;

@@ -63,6 +63,8 @@ bool OknoManager::refusedWhileNotKept() {
 }
 
 void OknoManager::createNotKept(const UserSettings::NotKept& notKept) {
+    // A prize that the wheel shows next waits behind it, rather than closing it unread.
+    mustStay_ = true;
     const auto [headline, advice] = notKeptWords(notKept);
     createWarning(&OknoManager::closeOkno, headline, advice);
 }

@@ -46,7 +46,8 @@ public:
 
     /// Null in every window but the wheel's.
     [[nodiscard]] MegaBonusWheel* wheel() const;
-    /// Whether nothing but its own buttons may close it: the cabinet waits for it, or it is the update prompt.
+    /// Whether nothing but its own buttons may close it: the cabinet waits for it, or it is the update prompt or the
+    /// warning that the game is not kept.
     [[nodiscard]] bool mustStay() const { return mustStay_; }
 
 private:

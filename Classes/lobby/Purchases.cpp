@@ -25,11 +25,11 @@ const Product* findProduct(const LobbyTables& tables, const std::string& id) {
     return found == tables.products.end() ? nullptr : &*found;
 }
 
-/// The host's name for a product is shown only when it is short and plain, so that it cannot make a log line of its
-/// own or flood the log.
+/// The host's name for a product is shown only when it is short and safe for the log, so that it cannot make a log
+/// line of its own, turn one around or flood the log.
 void logUnknownProduct(const std::string& productId) {
     constexpr std::size_t kLongestShownName = 100;
-    if (productId.size() <= kLongestShownName && engine::isPlainText(productId))
+    if (productId.size() <= kLongestShownName && engine::isLogSafeText(productId))
         logLine("The purchase of %s pays nothing: no pack or wheel of the table in force is that product",
                 productId.c_str());
     else

@@ -190,16 +190,33 @@ TEST(WaitingCredit, WhoseSaveFailsIsPaidInTheRunAndWaitsInTheFileForTheNextStart
 TEST(WaitingCredit, OfAProductThatTheTableDoesNotNameSetsTheBuyersFlagAndSaysSo) {
     const support::TemporaryDirectory data;
     Installation installation(data.path());
-    const std::string unshown = "line\nbreak";
-    for (const std::string& product : {std::string("gems_100"), unshown, std::string(101, 'x')})
+    // Those that would break a log line, make one of their own, or turn one around in a viewer of the log; each of a
+    // length of its own.
+    const std::vector<std::string> unshown = {
+        "line\nbreak",
+        std::string(101, 'x'),
+        "gems\u2028The credits that waited for the log-in are paid: 9 paid, 0 kept unread",
+        "gems\u2029",
+        "\u202Egems_100",
+        "\u2066gems_1000"};
+    callbacks::completeBuyInApp("gems_100");
+    for (const std::string& product : unshown)
         callbacks::completeBuyInApp(product);
     installation.logIn();
     callbacks::completeBuyInApp("gems_200");
+    callbacks::completeBuyInApp(unshown[2]);
     EXPECT_EQ(installation.saved(key::kUserData), "1000,1,0,0.0.0.0.0.0.0.0");
     EXPECT_EQ(installation.saved(key::kHasBought), "1");
-    for (const char* product : {"The purchase of gems_100 pays nothing", "The purchase of gems_200 pays nothing",
-                                "of 10 bytes is not shown pays nothing", "of 101 bytes is not shown pays nothing"})
+    for (const char* product : {"The purchase of gems_100 pays nothing", "The purchase of gems_200 pays nothing"})
         EXPECT_EQ(installation.linesSaying(product), 1) << product;
+    EXPECT_EQ(installation.linesSaying("is not shown pays nothing"), std::ssize(unshown) + 1);
+    for (const std::string& product : unshown) {
+        const long times = &product == &unshown[2] ? 2 : 1;
+        EXPECT_EQ(installation.linesSaying("of " + std::to_string(product.size()) + " bytes is not shown"), times)
+            << product;
+        EXPECT_EQ(installation.linesSaying(product), 0) << product;
+    }
+    EXPECT_EQ(installation.linesSaying("The credits that waited for the log-in are paid"), 1);
 }
 
 } // namespace

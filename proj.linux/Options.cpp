@@ -85,6 +85,8 @@ engine::Dictionary readConfiguration(std::string_view path) {
             refuse(path, "a key holds a control character or malformed UTF-8");
         if (key == slots::key::kHeldCredits)
             refuse(path, "the key " + key + " is the game's own: it holds the credits that wait for the log-in");
+        if (key == slots::key::kHeldCreditsUnread)
+            refuse(path, "the key " + key + " is the game's own: it holds the waiting credits that could not be read");
     }
     return std::move(*configuration);
 }

@@ -40,9 +40,9 @@ int positionCount() {
 }
 
 /// Whether a key is refused, which keeps the settings file readable to every reader of property lists, and keeps the
-/// game's own list of waiting credits whole.
+/// game's own lists of waiting credits whole.
 bool refusedKey(const std::string& name, const char* callback) {
-    if (name == key::kHeldCredits) {
+    if (name == key::kHeldCredits || name == key::kHeldCreditsUnread) {
         logLine("%s: the key %s is the game's own and is refused", callback, name.c_str());
         return true;
     }
@@ -56,14 +56,11 @@ bool refusedKey(const std::string& name, const char* callback) {
 /// that no text of the host's can break the line.
 enum class Credit : char { Purchase = 'p', OfferWall = 'w', SocialLogIn = 's' };
 
-/// What a credit is, for the log. A product's name is the host's text, and is shown only when it is short and plain.
+/// What a credit is, for the log.
 std::string creditName(Credit credit, const std::string& argument) {
-    constexpr std::size_t kLongestShownName = 100;
     switch (credit) {
     case Credit::Purchase:
-        if (argument.size() <= kLongestShownName && engine::isPlainText(argument))
-            return "The purchase of " + argument;
-        return "The purchase of a product whose name of " + std::to_string(argument.size()) + " bytes is not shown";
+        return "The purchase of " + productForLog(argument);
     case Credit::OfferWall:
         return "The offer wall";
     case Credit::SocialLogIn:
@@ -111,17 +108,32 @@ struct Paid {
     Coins coins;
 };
 
-/// Applies a line of the list, which is not empty, unless it is not one that the game writes.
+/// Applies a credit of the list, which is not empty, unless it is not one that the game writes.
 std::optional<Paid> applyLine(std::string_view line) {
     const auto credit = static_cast<Credit>(line.front());
     const bool known = credit == Credit::Purchase || credit == Credit::OfferWall || credit == Credit::SocialLogIn;
-    if (!known || !engine::isBase64(line.substr(1))) {
-        logLine("Skipping a waiting credit that cannot be read: a line of %zu bytes", line.size());
+    if (!known || !engine::isBase64(line.substr(1)))
         return std::nullopt;
-    }
     const std::string argument = engine::decodeBase64(line.substr(1));
     const Coins coins = pay(credit, argument);
     return Paid{creditName(credit, argument), coins};
+}
+
+/// The text without the blanks around it, which another writer of the file, or a hand, may have left: the `\r` of a
+/// line that ended in CRLF among them.
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
+/// Adds whole lines to a list of lines, a line of which may have come from elsewhere without its break.
+void appendLines(std::string& list, std::string_view lines) {
+    if (!list.empty() && !list.ends_with('\n'))
+        list += '\n';
+    list += lines;
 }
 
 void credit(Credit credit, const std::string& argument) {
@@ -135,11 +147,7 @@ void credit(Credit credit, const std::string& argument) {
     }
     std::string waiting = settings.getStringForKey(key::kHeldCredits);
     // The game writes whole lines, but a line that came from elsewhere must not swallow this one.
-    if (!waiting.empty() && !waiting.ends_with('\n'))
-        waiting += '\n';
-    waiting += static_cast<char>(credit);
-    waiting += engine::encodeBase64(argument);
-    waiting += '\n';
+    appendLines(waiting, static_cast<char>(credit) + engine::encodeBase64(argument) + '\n');
     settings.setStringForKey(key::kHeldCredits, std::move(waiting));
     // A host reports a purchase once, so it must survive a kill before the log-in. Any save that succeeds writes the
     // whole list.
@@ -255,25 +263,40 @@ void applyHeldCredits() {
     if (held.applyingCredits || settings.getStringForKey(key::kHeldCredits).empty())
         return;
     held.applyingCredits = true;
-    // Their coins, the buyer's flag and the emptied list reach the file in one flush, so that every file holds each
-    // credit once: still waiting, or paid.
+    // Their coins, the buyer's flag, the emptied list and the lines that could not be read reach the file in one
+    // flush, so that every file holds each credit once: still waiting, or paid, or kept unread.
     UserSettings::OneFlush together(settings);
     std::vector<Paid> paid;
+    std::size_t keptUnread = 0;
+    std::string unread;
     for (std::string waiting; !(waiting = settings.getStringForKey(key::kHeldCredits)).empty();) {
         settings.setStringForKey(key::kHeldCredits, "");
-        const std::vector<std::string> credits = splitString(waiting, "\n");
-        logLine("Paying %zu credits that waited for the log-in", credits.size());
-        for (const std::string& line : credits) {
-            if (auto credit = applyLine(line))
+        std::vector<std::string> lines = splitString(waiting, "\n");
+        std::erase_if(lines, [](const std::string& line) { return trimmed(line).empty(); });
+        logLine("Paying %zu credits that waited for the log-in", lines.size());
+        for (const std::string& line : lines) {
+            if (auto credit = applyLine(trimmed(line))) {
                 paid.push_back(std::move(*credit));
+                continue;
+            }
+            // Kept as it was, for a hand to mend: no later start could read it either.
+            logLine("Keeping a waiting credit that cannot be read under %s: a line of %zu bytes",
+                    key::kHeldCreditsUnread, line.size());
+            unread += line + '\n';
+            ++keptUnread;
         }
+    }
+    if (!unread.empty()) {
+        std::string kept = settings.getStringForKey(key::kHeldCreditsUnread);
+        appendLines(kept, unread);
+        settings.setStringForKey(key::kHeldCreditsUnread, std::move(kept));
     }
     // For credits that save nothing, such as a failed purchase or a second social log-in.
     settings.flush();
     const bool saved = together.end();
     held.applyingCredits = false;
     if (saved) {
-        logLine("The credits that waited for the log-in are paid");
+        logLine("The credits that waited for the log-in are paid: %zu paid, %zu kept unread", paid.size(), keptUnread);
         return;
     }
     const auto& notKept = settings.notKept();

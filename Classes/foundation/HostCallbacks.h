@@ -15,7 +15,7 @@ namespace callbacks {
 void startTimer(Host& host);
 
 void setParseUserId(const std::string& id);
-/// A key with a control character, and the game's own list of waiting credits, are refused.
+/// A key with a control character, and the game's own lists of waiting credits, are refused.
 void setUserSettingString(const std::string& key, const std::string& value);
 void setUserSettingInteger(const std::string& key, int value);
 /// The configuration is written: the log-in goes on.
@@ -42,7 +42,8 @@ void autorizeVKcomplete();
 void autorizeVKerror();
 
 /// Applies, in order and once each, the credits that came before the player was loaded, in this run or in one that
-/// ended before its log-in, and saves them all with one flush. Later credits act at once.
+/// ended before its log-in, and saves them all with one flush, which also keeps every line that cannot be read aside,
+/// unread. Later credits act at once.
 void applyHeldCredits();
 
 } // namespace callbacks

@@ -48,6 +48,8 @@ inline constexpr const char* kToolCollections = "TORVELLE_BONUS1_SETTINGS";
 inline constexpr const char* kSuperKeyProgress = "TORVELLE_BONUS2_SETTINGS";
 /// The host's credits that wait for the player to be loaded, a line each.
 inline constexpr const char* kHeldCredits = "held_credits";
+/// The lines of that list that the game could not read, kept as they were and never tried again.
+inline constexpr const char* kHeldCreditsUnread = "held_credits_unread";
 } // namespace key
 
 /// The names from which `korobkaKey` makes a machine's keys.

@@ -1,5 +1,7 @@
 #include "foundation/TextTools.h"
 
+#include "core/Utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -46,6 +48,13 @@ std::int64_t toWholeNumber(const std::string& text) {
     if (std::abs(number) >= static_cast<double>(Limits::max()))
         return number > 0 ? Limits::max() : Limits::min();
     return static_cast<std::int64_t>(number);
+}
+
+std::string productForLog(const std::string& productId) {
+    constexpr std::size_t kLongestShownName = 100;
+    if (productId.size() <= kLongestShownName && engine::isLogSafeText(productId))
+        return productId;
+    return "a product whose name of " + std::to_string(productId.size()) + " bytes is not shown";
 }
 
 } // namespace slots

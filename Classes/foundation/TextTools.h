@@ -1,4 +1,5 @@
-// Reading the delimited texts in which the configuration and the player record are stored.
+// Reading the delimited texts in which the configuration and the player record are stored, and naming a host's text in
+// the log.
 #pragma once
 
 #include <cstdint>
@@ -20,5 +21,9 @@ namespace slots {
 [[nodiscard]] int saturatedInt(std::int64_t value);
 /// The leading number as `strtod` reads it, truncated toward zero and saturated.
 [[nodiscard]] std::int64_t toWholeNumber(const std::string& text);
+
+/// A product that the host names, as the log may show it: its name when that is short and safe for the log, so that it
+/// cannot make a log line of its own, turn one around or flood the log, and otherwise only the name's size.
+[[nodiscard]] std::string productForLog(const std::string& productId);
 
 } // namespace slots

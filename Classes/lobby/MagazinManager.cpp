@@ -1,5 +1,6 @@
 #include "lobby/MagazinManager.h"
 
+#include "core/Utf8.h"
 #include "foundation/HelloWorld.h"
 #include "foundation/NativeCallListener.h"
 #include "foundation/ParseManagerPlus.h"
@@ -77,7 +78,11 @@ void MagazinManager::addRow(const ShopOffer& offer, float up) {
     const float s = uiScale();
     const ParseManagerPlus& store = *SM::returnPrPlus();
     const std::string price = store.getPriceInApp(offer.productId);
-    logLine("%s", price.c_str());
+    // The host writes the prices.
+    if (engine::isLogSafeText(price))
+        logLine("%s", price.c_str());
+    else
+        logLine("A price of %zu bytes is left out of the log", price.size());
 
     addFigure(*this, kCoinsColumn, up, store.packCoins(offer.productId).text());
     addFigure(*this, kPointsColumn, up, std::to_string(store.packPoints(offer.productId)));

@@ -1,7 +1,6 @@
 // The steps of the account manager and the configuration store that sell coin packs and wheel spins. Nothing is
 // credited until the host reports the purchase; it is then credited and saved at once, whatever is on the screen.
 #include "cabinet/GoldManager.h"
-#include "core/Utf8.h"
 #include "foundation/LoaderLayer.h"
 #include "foundation/NativeCallListener.h"
 #include "foundation/ParseManagerPlus.h"
@@ -25,17 +24,9 @@ const Product* findProduct(const LobbyTables& tables, const std::string& id) {
     return found == tables.products.end() ? nullptr : &*found;
 }
 
-/// The host's name for a product is shown only when it is short and plain, so that it cannot make a log line of its
-/// own or flood the log.
 void logUnknownProduct(const std::string& productId) {
-    constexpr std::size_t kLongestShownName = 100;
-    if (productId.size() <= kLongestShownName && engine::isPlainText(productId))
-        logLine("The purchase of %s pays nothing: no pack or wheel of the table in force is that product",
-                productId.c_str());
-    else
-        logLine("The purchase of a product whose name of %zu bytes is not shown pays nothing: no pack or wheel of the "
-                "table in force is that product",
-                productId.size());
+    logLine("The purchase of %s pays nothing: no pack or wheel of the table in force is that product",
+            productForLog(productId).c_str());
 }
 
 } // namespace

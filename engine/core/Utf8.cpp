@@ -43,4 +43,18 @@ bool isPlainText(std::string_view text) {
     return true;
 }
 
+bool isLogSafeText(std::string_view text) {
+    if (!isPlainText(text))
+        return false;
+    while (!text.empty()) {
+        const char32_t code = takeCharacter(text).value();
+        const bool separator = code == 0x2028 || code == 0x2029;
+        const bool direction = code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+                               (code >= 0x2066 && code <= 0x2069);
+        if (separator || direction)
+            return false;
+    }
+    return true;
+}
+
 } // namespace engine

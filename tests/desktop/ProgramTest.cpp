@@ -81,6 +81,7 @@ TEST_F(Program, RefusesToStartWithOneClearLine) {
     const std::string badKey = configuration("bad-key", "<key>a&#9;b</key><string>1</string>");
     const std::string nulKey = configuration("nul-key", "<key>a&#0;b</key><string>1</string>");
     const std::string ownKey = configuration("own-key", "<key>held_credits</key><string>wMjUw</string>");
+    const std::string ownUnread = configuration("own-unread", "<key>held_credits_unread</key><string>p!</string>");
     const std::pair<std::vector<std::string>, std::string> cases[] = {{{"--turbo"}, "--turbo: unknown option"},
                                                                       {{"--data"}, "--data: a value is missing"},
                                                                       {{"--data", "--offline"}, "a value is missing"},
@@ -97,6 +98,7 @@ TEST_F(Program, RefusesToStartWithOneClearLine) {
                                                                       {{"--config", badKey}, "control character"},
                                                                       {{"--config", nulKey}, "key a&#0;b refers to"},
                                                                       {{"--config", ownKey}, "game's own"},
+                                                                      {{"--config", ownUnread}, "unread is the game's"},
                                                                       {{}, "no display"}};
     for (const auto& [arguments, reason] : cases)
         expectRefusal(arguments, reason);

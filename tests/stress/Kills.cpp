@@ -35,10 +35,11 @@ using namespace std::chrono_literals;
 
 constexpr int kKillsPerInstallation = 10;
 constexpr int kMostCreditsBeforeLogIn = 4;
-/// What the log says as the credits that waited begin to be paid, and once their one save is made. A line that begins
-/// as the second and goes on says that the save failed.
+/// What the log says as the credits that waited begin to be paid, and as that ends: with their counts once their one
+/// save is made, and with any other words if it failed.
 constexpr std::string_view kPaying = "Paying ";
 constexpr std::string_view kPaid = "The credits that waited for the log-in are paid";
+constexpr std::string_view kPaidAndSaved = "The credits that waited for the log-in are paid: ";
 /// In some runs saves fail for a spell, as on a full disk: a folder stands where the temporary file is written.
 constexpr const char* kBlockedTemporary = "gameSettings.plist.tmp";
 
@@ -143,7 +144,7 @@ Told readLog(const Files& files, const std::string& recordAtStart) {
             told.saved = told.beingSaved;
         } else if (line.starts_with(kPaying)) {
             told.paying = inOneSave = true;
-        } else if (line == kPaid) {
+        } else if (line.starts_with(kPaidAndSaved)) {
             inOneSave = false;
             paid = true;
             told.saved = told.recordPaid = told.beingSaved;

@@ -150,7 +150,8 @@ TEST_F(UserSettingsTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritte
 }
 
 TEST_F(UserSettingsTest, TheHostCannotStoreAKeyThatWouldSpoilTheFile) {
-    const std::string keys[] = {"a\001b", "line\nbreak", "\xFF", "\xED\xA0\x80", "delete\x7F", key::kHeldCredits};
+    const std::string keys[] = {"a\001b",          "line\nbreak",          "\xFF", "\xED\xA0\x80", "delete\x7F",
+                                key::kHeldCredits, key::kHeldCreditsUnread};
     for (const std::string& key : keys) {
         callbacks::setUserSettingString(key, "text");
         callbacks::setUserSettingInteger(key, 5);

@@ -75,6 +75,7 @@ protected:
         EXPECT_EQ(installation.saved(key::kStatusPoints), std::to_string(paid.statusPoints));
         EXPECT_EQ(installation.saved(key::kHasBought), paid.buys ? "1" : "0");
         EXPECT_EQ(installation.saved(key::kHeldCredits), "");
+        EXPECT_EQ(installation.saved(key::kHeldCreditsUnread), "");
     }
 
     const support::TemporaryDirectory data;
@@ -118,20 +119,52 @@ INSTANTIATE_TEST_SUITE_P(
                     Credits{"All", {pack, wheel, offerWall, socialLogIn, failedPurchase, secondSocialLogIn}}),
     [](const auto& credits) { return std::string(credits.param.name); });
 
-TEST(WaitingCredit, ALineThatTheGameCannotReadIsSkippedAndANewCreditStartsALineOfItsOwn) {
+TEST(WaitingCredit, ALineThatTheGameCannotReadIsKeptAsItWasAndANewCreditStartsALineOfItsOwn) {
     const support::TemporaryDirectory data;
-    // Blank lines are no credits, and the last line has no break.
+    // Blank lines are no credits, and the last line has no break; nor has the line that an earlier log-in kept.
     std::string waiting = "w" + engine::encodeBase64("250") + "\n\n" + "p!!\n" + "q" + engine::encodeBase64("12000") +
                           "\n\n" + "w" + engine::encodeBase64("70");
     { const Installation first(data.path()); }
     plantSetting(data.path(), key::kHeldCredits, waiting);
+    plantSetting(data.path(), key::kHeldCreditsUnread, "x");
+    const std::string keptUnread = "x\np!!\nq" + engine::encodeBase64("12000") + "\n";
+    {
+        Installation installation(data.path());
+        callbacks::completeOfferWall(40);
+        EXPECT_EQ(installation.saved(key::kHeldCredits), waiting + "\nw" + engine::encodeBase64("40") + "\n");
+        installation.logIn();
+        EXPECT_EQ(installation.saved(key::kUserData), "1360,1,0,0.0.0.0.0.0.0.0");
+        EXPECT_EQ(installation.saved(key::kHeldCredits), "");
+        EXPECT_EQ(installation.saved(key::kHeldCreditsUnread), keptUnread);
+        EXPECT_EQ(installation.linesSaying("Paying 5 credits that waited"), 1);
+        EXPECT_EQ(installation.linesSaying("Keeping a waiting credit that cannot be read under held_credits_unread"),
+                  2);
+        EXPECT_EQ(installation.linesSaying("The credits that waited for the log-in are paid: 3 paid, 2 kept unread"),
+                  1);
+    }
+    // They are never tried again.
+    Installation next(data.path());
+    next.logIn();
+    EXPECT_EQ(next.saved(key::kUserData), "1360,1,0,0.0.0.0.0.0.0.0");
+    EXPECT_EQ(next.saved(key::kHeldCreditsUnread), keptUnread);
+    EXPECT_EQ(next.linesSaying("Keeping a waiting credit"), 0);
+}
+
+TEST(WaitingCredit, ALineWithACarriageReturnOrBlanksAroundItIsTheCreditItHolds) {
+    const support::TemporaryDirectory data;
+    { const Installation first(data.path()); }
+    plantSetting(data.path(), key::kHeldCredits,
+                 "w" + engine::encodeBase64("250") + "\r\n\r\n \tp" + engine::encodeBase64("12000") + " \r\n" +
+                     "  \t\n" + "s\r\n" + "w" + engine::encodeBase64("70") + "\r");
     Installation installation(data.path());
-    callbacks::completeOfferWall(40);
-    EXPECT_EQ(installation.saved(key::kHeldCredits), waiting + "\nw" + engine::encodeBase64("40") + "\n");
     installation.logIn();
-    EXPECT_EQ(installation.saved(key::kUserData), "1360,1,0,0.0.0.0.0.0.0.0");
-    EXPECT_EQ(installation.linesSaying("Paying 5 credits that waited"), 1);
-    EXPECT_EQ(installation.linesSaying("Skipping a waiting credit"), 2);
+    EXPECT_EQ(installation.saved(key::kUserData), "13820,1,0,0.0.0.0.0.0.0.0");
+    EXPECT_EQ(installation.saved(key::kStatusPoints), "315");
+    EXPECT_EQ(installation.saved(key::kHasBought), "1");
+    EXPECT_EQ(installation.saved(key::kHeldCredits), "");
+    EXPECT_EQ(installation.saved(key::kHeldCreditsUnread), "");
+    EXPECT_EQ(installation.linesSaying("Paying 4 credits that waited"), 1);
+    EXPECT_EQ(installation.linesSaying("The credits that waited for the log-in are paid: 4 paid, 0 kept unread"), 1);
 }
 
 TEST(WaitingCredit, WhoseSaveFailsIsPaidInTheRunAndWaitsInTheFileForTheNextStart) {
@@ -151,7 +184,7 @@ TEST(WaitingCredit, WhoseSaveFailsIsPaidInTheRunAndWaitsInTheFileForTheNextStart
     Installation next(data.path());
     next.logIn();
     EXPECT_EQ(next.saved(key::kUserData), "13000,1,0,0.0.0.0.0.0.0.0");
-    EXPECT_EQ(next.linesSaying("The credits that waited for the log-in are paid"), 1);
+    EXPECT_EQ(next.linesSaying("The credits that waited for the log-in are paid: 1 paid, 0 kept unread"), 1);
 }
 
 TEST(WaitingCredit, ReportedWhileSavesFailIsPaidInTheRunAndKeptByTheNextSaveThatSucceeds) {
@@ -185,16 +218,33 @@ TEST(WaitingCredit, ReportedWhileSavesFailIsPaidInTheRunAndKeptByTheNextSaveThat
 TEST(WaitingCredit, OfAProductThatTheTableDoesNotNameSetsTheBuyersFlagAndSaysSo) {
     const support::TemporaryDirectory data;
     Installation installation(data.path());
-    const std::string unshown = "line\nbreak";
-    for (const std::string& product : {std::string("gems_100"), unshown, std::string(101, 'x')})
+    // Those that would break a log line, make one of their own, or turn one around in a viewer of the log; each of a
+    // length of its own.
+    const std::vector<std::string> unshown = {
+        "line\nbreak",
+        std::string(101, 'x'),
+        "gems\u2028The credits that waited for the log-in are paid: 9 paid, 0 kept unread",
+        "gems\u2029",
+        "\u202Egems_100",
+        "\u2066gems_1000"};
+    callbacks::completeBuyInApp("gems_100");
+    for (const std::string& product : unshown)
         callbacks::completeBuyInApp(product);
     installation.logIn();
     callbacks::completeBuyInApp("gems_200");
+    callbacks::completeBuyInApp(unshown[2]);
     EXPECT_EQ(installation.saved(key::kUserData), "1000,1,0,0.0.0.0.0.0.0.0");
     EXPECT_EQ(installation.saved(key::kHasBought), "1");
-    for (const char* product : {"The purchase of gems_100 pays nothing", "The purchase of gems_200 pays nothing",
-                                "of 10 bytes is not shown pays nothing", "of 101 bytes is not shown pays nothing"})
+    for (const char* product : {"The purchase of gems_100 pays nothing", "The purchase of gems_200 pays nothing"})
         EXPECT_EQ(installation.linesSaying(product), 1) << product;
+    EXPECT_EQ(installation.linesSaying("is not shown pays nothing"), std::ssize(unshown) + 1);
+    for (const std::string& product : unshown) {
+        const long times = &product == &unshown[2] ? 2 : 1;
+        EXPECT_EQ(installation.linesSaying("of " + std::to_string(product.size()) + " bytes is not shown"), times)
+            << product;
+        EXPECT_EQ(installation.linesSaying(product), 0) << product;
+    }
+    EXPECT_EQ(installation.linesSaying("The credits that waited for the log-in are paid"), 1);
 }
 
 } // namespace

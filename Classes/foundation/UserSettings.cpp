@@ -146,7 +146,7 @@ bool UserSettings::flush() {
     const std::string file = engine::formatPropertyList(values_);
     if (file.size() > engine::kLargestFile) {
         logLine("The settings are not saved: at %zu bytes they could not be read back", file.size());
-        saveFailed("the saved game has grown too large to be read back");
+        saveFailed("It has grown too large to be read back");
         return false;
     }
     std::string cause;

@@ -33,14 +33,13 @@ void addAdvice(Node& window, const Rect& frame, float up, const std::string& tex
 /// What the player is told of a file that does not keep the game, and what to do about it.
 std::pair<std::string, std::string> notKeptWords(const UserSettings::NotKept& notKept) {
     using Reason = UserSettings::NotKept::Reason;
-    constexpr const char* kRestart = "Close the game and start it again to read your saved game anew.";
+    constexpr const char* kLostRun = "The coins of this game will not be kept, and the shop is closed.\n"
+                                     "Close the game and start it again to read your saved game anew.";
     switch (notKept.reason) {
     case Reason::Unreadable:
-        return {"Your saved game cannot be read now:\n" + notKept.cause + ".",
-                std::string("The coins of this game will not be kept, and the shop is closed.\n") + kRestart};
+        return {"Your saved game cannot be read now:\n" + notKept.cause + ".", kLostRun};
     case Reason::Damaged:
-        return {"Your saved game is damaged, and cannot be\nmoved aside: " + notKept.cause + ".",
-                std::string("The coins of this game will not be kept, and the shop is closed.\n") + kRestart};
+        return {"Your saved game is damaged, and cannot be\nmoved aside: " + notKept.cause + ".", kLostRun};
     case Reason::SaveFailed:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -69,10 +70,45 @@ private:
 };
 
 constexpr int kReadAttempts = 3;
+/// The reads in a row that a signal may interrupt; a signal at every read would hold the game up for ever.
+constexpr int kInterruptedReads = 10;
 
 std::optional<std::string> readFailure(ReadError& error, ReadError::Kind kind, std::string cause) {
     error = {kind, std::move(cause)};
     return std::nullopt;
+}
+
+/// Reads to the end, wherever the size put it, and no further than one byte past `kLargestFile`.
+std::optional<std::string> readToEnd(int descriptor, std::uintmax_t size, ReadError& error) {
+    using Kind = ReadError::Kind;
+    // One byte more than the size, to see the end where it should be.
+    std::string bytes(size + 1, '\0');
+    std::size_t had = 0;
+    int interruptions = 0;
+    while (had <= kLargestFile) {
+        if (had == bytes.size())
+            bytes.resize(std::min<std::size_t>(2 * had, kLargestFile + 1));
+        const ssize_t got = ::read(descriptor, &bytes[had], bytes.size() - had);
+        if (got > 0) {
+            had += static_cast<std::size_t>(got);
+            interruptions = 0;
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR || ++interruptions == kInterruptedReads) {
+            return readFailure(error, Kind::Unreadable, std::strerror(errno));
+        }
+    }
+    if (had > kLargestFile)
+        return readFailure(error, Kind::Damaged,
+                           "it holds more than the " + std::to_string(kLargestFile) + " bytes that are read");
+    // The game replaces a file by a rename and never writes one in place, so a read that ends elsewhere than at the
+    // size is a fault of the moment, and no sign of damage.
+    if (had != size)
+        return readFailure(error, Kind::Unreadable,
+                           "its size gave " + std::to_string(size) + " bytes, but " + std::to_string(had) +
+                               " were read");
+    bytes.resize(had);
+    return bytes;
 }
 
 std::optional<std::string> readOnce(const std::string& path, ReadError& error) {
@@ -93,26 +129,11 @@ std::optional<std::string> readOnce(const std::string& path, ReadError& error) {
         return readFailure(error, Kind::Damaged,
                            "its " + std::to_string(size) + " bytes are more than the " + std::to_string(kLargestFile) +
                                " that are read");
-
-    std::string bytes;
     try {
-        bytes.resize(size);
+        return readToEnd(descriptor.get(), size, error);
     } catch (const std::bad_alloc&) {
         return readFailure(error, Kind::Unreadable, std::strerror(ENOMEM));
     }
-    std::size_t had = 0;
-    while (had < bytes.size()) {
-        const ssize_t got = ::read(descriptor.get(), &bytes[had], bytes.size() - had);
-        if (got > 0)
-            had += static_cast<std::size_t>(got);
-        else if (got == 0)
-            break;
-        else if (errno != EINTR)
-            return readFailure(error, Kind::Unreadable, std::strerror(errno));
-    }
-    // A file that shrank as it was read ends where the read did.
-    bytes.resize(had);
-    return bytes;
 }
 
 } // namespace

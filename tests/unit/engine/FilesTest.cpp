@@ -114,22 +114,32 @@ TEST_F(FileAccess, TellsAMissingFileFromOneThatCannotBeReadNowAndFromOneTooLarge
     const auto failing = [](const char* operation, std::size_t times) {
         return FileFaults{.failingName = operation, .timesFailing = times, .error = EIO};
     };
+    const auto cutShort = [](const char* operation, std::size_t times) {
+        return FileFaults{.failingName = operation, .timesFailing = times, .cutsShort = true};
+    };
+    const auto interrupted = [](std::size_t times) {
+        return FileFaults{.failingName = "read", .timesFailing = times, .error = EINTR};
+    };
+    const auto tooLarge = [&](const support::TemporaryDirectory& at) {
+        std::string path = file(at);
+        std::filesystem::resize_file(path, kLargestFile + 1);
+        return path;
+    };
     const std::string ioError = std::strerror(EIO);
+    const std::string size = std::to_string(propertyList("").size());
     using Kind = ReadError::Kind;
     const ReadCase cases[] = {
         {"a file", file, {}, std::nullopt, "", 1},
         {"no file", [](const auto& at) { return at.path() + "absent"; }, {}, Kind::Missing, std::strerror(ENOENT), 1},
         {"a folder", [](const auto& at) { return at.path(); }, {}, Kind::Unreadable, std::strerror(EISDIR), 3},
         {"too large a file",
-         [&](const auto& at) {
-             std::string path = file(at);
-             std::filesystem::resize_file(path, kLargestFile + 1);
-             return path;
-         },
+         tooLarge,
          {},
          Kind::Damaged,
          "its " + std::to_string(kLargestFile + 1) + " bytes are more than the " + std::to_string(kLargestFile),
          1},
+        {"too large a file whose size is 0", tooLarge, cutShort("fstat", SIZE_MAX), Kind::Damaged,
+         "it holds more than the " + std::to_string(kLargestFile) + " bytes that are read", 1},
         {"an open that fails twice", file, failing("open", 2), std::nullopt, "", 3},
         {"a read that fails twice", file, failing("read", 2), std::nullopt, "", 3},
         {"an open that keeps failing", file, failing("open", SIZE_MAX), Kind::Unreadable, ioError, 3},
@@ -137,6 +147,15 @@ TEST_F(FileAccess, TellsAMissingFileFromOneThatCannotBeReadNowAndFromOneTooLarge
         {"a read that keeps failing", file, failing("read", SIZE_MAX), Kind::Unreadable, ioError, 3},
         {"a missing file that an open cannot tell", [](const auto& at) { return at.path() + "absent"; },
          failing("open", SIZE_MAX), Kind::Unreadable, ioError, 3},
+        // A file is only ever replaced whole, so a read that ends early or late is one of the moment.
+        {"a read that ends at once, once", file, cutShort("read", 1), std::nullopt, "", 2},
+        {"a size of 0, once", file, cutShort("fstat", 1), std::nullopt, "", 2},
+        {"a read that always ends at once", file, cutShort("read", SIZE_MAX), Kind::Unreadable,
+         "its size gave " + size + " bytes, but 0 were read", 3},
+        {"a size that is always 0", file, cutShort("fstat", SIZE_MAX), Kind::Unreadable,
+         "its size gave 0 bytes, but " + size + " were read", 3},
+        {"a read interrupted a few times", file, interrupted(5), std::nullopt, "", 1},
+        {"a read interrupted every time", file, interrupted(SIZE_MAX), Kind::Unreadable, std::strerror(EINTR), 3},
     };
     for (const ReadCase& read : cases) {
         SCOPED_TRACE(read.what);

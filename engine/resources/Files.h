@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -34,8 +35,8 @@ struct ReadError {
         /// Nothing is at the path.
         Missing,
         /// Something is there that cannot be read now, such as a file that gives an input or output error, for which
-        /// no descriptor or memory is free, or whose read does not end at its size. It may pass, and is no sign of
-        /// damage.
+        /// no descriptor or memory is free, or whose read does not end at its size; or a link whose file is missing.
+        /// It may pass, and is no sign of damage.
         Unreadable,
         /// The bytes are not what was asked for: more than `kLargestFile`, or no list of the kind wanted.
         Damaged,
@@ -46,12 +47,16 @@ struct ReadError {
     std::string cause;
 };
 
+/// The name of the file that a path stands for: the path itself, or where its chain of symbolic links ends, which may
+/// be a name that nothing holds. Empty, with the error set, for links that cannot be followed.
+[[nodiscard]] std::string followLinks(const std::string& path, std::error_code& error);
 [[nodiscard]] bool fileExists(const std::string& path);
 /// Nothing for a file that is missing, cannot be read or is larger than `kLargestFile`. The file is read to its end,
 /// whatever size it gave. A read that fails is tried again at once, a few times, unless the file is missing or too
 /// large.
 [[nodiscard]] std::optional<std::string> readFile(const std::string& path, ReadError* error = nullptr);
 /// Writes a temporary file, syncs it and renames it, so that the path holds the old bytes or the new at every moment.
+/// A symbolic link at the path stays, and the file that it leads to is replaced, from a temporary file beside it.
 /// More bytes than `kLargestFile` are not written, since they could not be read back. A failure is logged.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view bytes);
 

@@ -23,20 +23,25 @@ constexpr const char* kFileName = "gameSettings.plist";
 std::unique_ptr<UserSettings> store;
 
 /// The file may hold a player who can still be rescued by hand, so neither it nor anything at the names beside it is
-/// overwritten: the name it is moved to is one that nothing of any kind holds. Why the file stays, if it does.
+/// overwritten: the name it is moved to is one that nothing of any kind holds. A file that a link leads to is moved
+/// beside itself, and the link stays for the first run to be saved through. Why the file stays, if it does.
 std::optional<std::string> moveAside(const std::string& path) {
     constexpr int kMostCopies = 1000;
     const auto taken = [](const std::string& name) {
         std::error_code error;
         return std::filesystem::symlink_status(name, error).type() != std::filesystem::file_type::not_found;
     };
-    std::string aside = path + ".unreadable";
+    std::error_code unfollowed;
+    std::string file = engine::followLinks(path, unfollowed);
+    if (unfollowed)
+        file = path;
+    std::string aside = file + ".unreadable";
     for (int copy = 2; taken(aside) && copy <= kMostCopies; ++copy)
-        aside = path + ".unreadable." + std::to_string(copy);
+        aside = file + ".unreadable." + std::to_string(copy);
 
     std::string cause = "no name is free";
     if (!taken(aside)) {
-        if (std::rename(path.c_str(), aside.c_str()) == 0) {
+        if (std::rename(file.c_str(), aside.c_str()) == 0) {
             logLine("The unreadable settings file is kept as %s", aside.c_str());
             return std::nullopt;
         }

@@ -2,11 +2,13 @@
 
 #include "core/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,7 +38,7 @@ bool writeAll(int descriptor, std::string_view bytes) {
 
 /// The file is made afresh and a link is never followed, so that nothing planted at the name can redirect the write.
 /// Whatever else holds the name (a link, or the file of a save that was killed) is removed first; a folder is not.
-/// The writable directory has one writer, so no other save can be using the name.
+/// A file has one writer, so no other save can be using the name.
 int createTemporary(const std::string& path) {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int descriptor = ::open(path.c_str(), kFlags, DEFFILEMODE);
@@ -69,10 +71,57 @@ private:
 };
 
 constexpr int kReadAttempts = 3;
+/// The reads in a row that a signal may interrupt; a signal at every read would hold the game up for ever.
+constexpr int kInterruptedReads = 10;
 
 std::optional<std::string> readFailure(ReadError& error, ReadError::Kind kind, std::string cause) {
     error = {kind, std::move(cause)};
     return std::nullopt;
+}
+
+/// Only a name that nothing holds is missing. A link that leads nowhere is not: its file may be on a disk that is not
+/// mounted now.
+std::optional<std::string> missingFile(const std::string& path, ReadError& error) {
+    std::error_code status;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, status)))
+        return readFailure(error, ReadError::Kind::Missing, std::strerror(ENOENT));
+    std::error_code unfollowed;
+    const std::string file = followLinks(path, unfollowed);
+    return readFailure(error, ReadError::Kind::Unreadable,
+                       "it is a link to " + (unfollowed ? std::string("a file") : file) + ", which is missing");
+}
+
+/// Reads to the end, wherever the size put it, and no further than one byte past `kLargestFile`.
+std::optional<std::string> readToEnd(int descriptor, std::uintmax_t size, ReadError& error) {
+    using Kind = ReadError::Kind;
+    // One byte more than the size, to see the end where it should be.
+    std::string bytes(size + 1, '\0');
+    std::size_t had = 0;
+    int interruptions = 0;
+    while (had <= kLargestFile) {
+        if (had == bytes.size())
+            bytes.resize(std::min<std::size_t>(2 * had, kLargestFile + 1));
+        const ssize_t got = ::read(descriptor, &bytes[had], bytes.size() - had);
+        if (got > 0) {
+            had += static_cast<std::size_t>(got);
+            interruptions = 0;
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR || ++interruptions == kInterruptedReads) {
+            return readFailure(error, Kind::Unreadable, std::strerror(errno));
+        }
+    }
+    if (had > kLargestFile)
+        return readFailure(error, Kind::Damaged,
+                           "it holds more than the " + std::to_string(kLargestFile) + " bytes that are read");
+    // The game replaces a file by a rename and never writes one in place, so a read that ends elsewhere than at the
+    // size is a fault of the moment, and no sign of damage.
+    if (had != size)
+        return readFailure(error, Kind::Unreadable,
+                           "its size gave " + std::to_string(size) + " bytes, but " + std::to_string(had) +
+                               " were read");
+    bytes.resize(had);
+    return bytes;
 }
 
 std::optional<std::string> readOnce(const std::string& path, ReadError& error) {
@@ -80,7 +129,7 @@ std::optional<std::string> readOnce(const std::string& path, ReadError& error) {
     // Not blocking, so that a pipe at the name cannot hold the game up; a file is read the same either way.
     const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (opened < 0)
-        return readFailure(error, errno == ENOENT ? Kind::Missing : Kind::Unreadable, std::strerror(errno));
+        return errno == ENOENT ? missingFile(path, error) : readFailure(error, Kind::Unreadable, std::strerror(errno));
     const ReadDescriptor descriptor(opened);
 
     struct stat status {};
@@ -93,26 +142,11 @@ std::optional<std::string> readOnce(const std::string& path, ReadError& error) {
         return readFailure(error, Kind::Damaged,
                            "its " + std::to_string(size) + " bytes are more than the " + std::to_string(kLargestFile) +
                                " that are read");
-
-    std::string bytes;
     try {
-        bytes.resize(size);
+        return readToEnd(descriptor.get(), size, error);
     } catch (const std::bad_alloc&) {
         return readFailure(error, Kind::Unreadable, std::strerror(ENOMEM));
     }
-    std::size_t had = 0;
-    while (had < bytes.size()) {
-        const ssize_t got = ::read(descriptor.get(), &bytes[had], bytes.size() - had);
-        if (got > 0)
-            had += static_cast<std::size_t>(got);
-        else if (got == 0)
-            break;
-        else if (errno != EINTR)
-            return readFailure(error, Kind::Unreadable, std::strerror(errno));
-    }
-    // A file that shrank as it was read ends where the read did.
-    bytes.resize(had);
-    return bytes;
 }
 
 } // namespace
@@ -128,6 +162,24 @@ std::optional<std::string> Files::find(std::string_view name) const {
             return path;
     }
     return std::nullopt;
+}
+
+std::string followLinks(const std::string& path, std::error_code& error) {
+    // As many as the system follows in one path.
+    constexpr int kMostLinks = 40;
+    std::filesystem::path name = path;
+    for (int link = 0; link <= kMostLinks; ++link) {
+        std::error_code status;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(name, status)))
+            return name.string();
+        const std::filesystem::path target = std::filesystem::read_symlink(name, error);
+        if (error)
+            return {};
+        // A relative target is read from the link's own folder, as the system reads it; an absolute one is whole.
+        name = name.parent_path() / target;
+    }
+    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return {};
 }
 
 bool fileExists(const std::string& path) {
@@ -156,7 +208,16 @@ bool replaceFile(const std::string& path, std::string_view bytes, std::string* c
             *cause = "its " + std::to_string(bytes.size()) + " bytes are more than can be read back";
         return false;
     }
-    const std::string temporary = path + ".tmp";
+    // A link at the name stays, and the file that it leads to is replaced from beside that file, in its file system.
+    std::error_code unfollowed;
+    const std::string file = followLinks(path, unfollowed);
+    if (unfollowed) {
+        logLine("Cannot write %s: %s", path.c_str(), unfollowed.message().c_str());
+        if (cause)
+            *cause = unfollowed.message();
+        return false;
+    }
+    const std::string temporary = file + ".tmp";
     const auto fail = [&](const std::string& name, int error) {
         logLine("Cannot write %s: %s", name.c_str(), std::strerror(error));
         if (cause)
@@ -166,8 +227,8 @@ bool replaceFile(const std::string& path, std::string_view bytes, std::string* c
     };
     if (const int error = writeAndSync(temporary, bytes))
         return fail(temporary, error);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0)
-        return fail(path, errno);
+    if (std::rename(temporary.c_str(), file.c_str()) != 0)
+        return fail(file, errno);
     return true;
 }
 

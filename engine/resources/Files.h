@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -33,22 +34,29 @@ struct ReadError {
     enum class Kind {
         /// Nothing is at the path.
         Missing,
-        /// Something is there that cannot be read now, such as a file that gives an input or output error, or for
-        /// which no descriptor or memory is free. It may pass, and is no sign of damage.
+        /// Something is there that cannot be read now, such as a file that gives an input or output error, for which
+        /// no descriptor or memory is free, or whose read does not end at its size; or a link whose file is missing.
+        /// It may pass, and is no sign of damage.
         Unreadable,
         /// The bytes are not what was asked for: more than `kLargestFile`, or no list of the kind wanted.
         Damaged,
     };
     Kind kind = Kind::Damaged;
-    /// In words: the error's own, the size against the limit, where the XML breaks, or what is refused.
+    /// In words: the error's own, the size against the limit or the bytes read, where the XML breaks, or what is
+    /// refused.
     std::string cause;
 };
 
+/// The name of the file that a path stands for: the path itself, or where its chain of symbolic links ends, which may
+/// be a name that nothing holds. Empty, with the error set, for links that cannot be followed.
+[[nodiscard]] std::string followLinks(const std::string& path, std::error_code& error);
 [[nodiscard]] bool fileExists(const std::string& path);
-/// Nothing for a file that is missing, cannot be read or is larger than `kLargestFile`. A read that fails is tried
-/// again at once, a few times, unless the file is missing or too large.
+/// Nothing for a file that is missing, cannot be read or is larger than `kLargestFile`. The file is read to its end,
+/// whatever size it gave. A read that fails is tried again at once, a few times, unless the file is missing or too
+/// large.
 [[nodiscard]] std::optional<std::string> readFile(const std::string& path, ReadError* error = nullptr);
 /// Writes a temporary file, syncs it and renames it, so that the path holds the old bytes or the new at every moment.
+/// A symbolic link at the path stays, and the file that it leads to is replaced, from a temporary file beside it.
 /// More bytes than `kLargestFile` are not written, since they could not be read back. A failure is logged, and its
 /// cause given in the error's words.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view bytes, std::string* cause = nullptr);

@@ -75,10 +75,18 @@ int __wrap_open(const char* path, int flags, mode_t mode) {
     return descriptor;
 }
 int __wrap_fstat(int descriptor, struct stat* status) {
-    return watched(descriptor) && fails("fstat") ? -1 : __real_fstat(descriptor, status);
+    if (!watched(descriptor) || !fails("fstat"))
+        return __real_fstat(descriptor, status);
+    if (!support::watch->cutsShort)
+        return -1;
+    const int result = __real_fstat(descriptor, status);
+    status->st_size = 0;
+    return result;
 }
 ssize_t __wrap_read(int descriptor, void* bytes, size_t count) {
-    return watched(descriptor) && fails("read") ? -1 : __real_read(descriptor, bytes, count);
+    if (!watched(descriptor) || !fails("read"))
+        return __real_read(descriptor, bytes, count);
+    return support::watch->cutsShort ? 0 : -1;
 }
 ssize_t __wrap_write(int descriptor, const void* bytes, size_t count) {
     constexpr size_t kShortWrite = 4;

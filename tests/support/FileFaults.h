@@ -22,6 +22,9 @@ struct FileFaults {
     std::string onlyFile{};
     /// What a failure gives.
     int error = ENOSPC;
+    /// A failing read or fstat gives too little in place of the error: a read no bytes, as at the end of the file,
+    /// and fstat a size of 0.
+    bool cutsShort = false;
     /// Called before each operation: the moment at which a kill could come. Its own operations are not watched.
     std::function<void()> inspect{};
     std::vector<std::string> operations{};

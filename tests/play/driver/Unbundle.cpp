@@ -23,7 +23,8 @@ void unbundle(const fs::path& assets, const fs::path& copy, const std::string& m
         for (const fs::directory_entry& file : fs::directory_iterator(assets))
             fs::create_symlink(fs::absolute(file), copy / file.path().filename());
     }
-    // This replaces the link, and leaves the file behind it alone.
+    // A replacement would reach the file behind the link, so the link goes first, and that file is left alone.
+    fs::remove(copy / kTable);
     if (!engine::replaceFile(copy / kTable, engine::formatPropertyList(*table)))
         throw Failure("cannot write the atlas table");
 }

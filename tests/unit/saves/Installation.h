@@ -3,7 +3,10 @@
 
 #include "Playthrough.h"
 #include "foundation/HostCallbacks.h"
+#include "foundation/SettingKeys.h"
 #include "resources/PropertyList.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -48,6 +51,29 @@ inline void plantSetting(const std::string& data, std::string_view key, std::str
     settings.set(key, std::move(value));
     if (!engine::replaceFile(data + kSettingsFile, engine::formatPropertyList(settings)))
         throw std::runtime_error("cannot plant a setting");
+}
+
+/// A player of 777,777 coins, and with the credits that wait in the file for the log-in paid: a pack of 12,000 coins
+/// and an offer wall of 250.
+inline constexpr const char* kWaitingPlayer = "777777,1,0,0.0.0.0.0.0.0.0";
+inline constexpr const char* kPaidPlayer = "790027,1,0,0.0.0.0.0.0.0.0";
+
+/// Leaves that player in the settings file of the data folder, with the two credits waiting.
+inline void leaveWaitingPlayer(const std::string& data) {
+    {
+        const Installation first(data);
+        callbacks::completeBuyInApp("12000");
+        callbacks::completeOfferWall(250);
+    }
+    plantSetting(data, key::kUserData, kWaitingPlayer);
+}
+
+/// The game has paid each credit that waited once, and saved it.
+inline void expectPaidOnce(const Installation& game) {
+    EXPECT_EQ(game.saved(key::kUserData), kPaidPlayer);
+    EXPECT_EQ(game.saved(key::kStatusPoints), "15");
+    EXPECT_EQ(game.saved(key::kHasBought), "1");
+    EXPECT_EQ(game.saved(key::kHeldCredits), "");
 }
 
 } // namespace slots

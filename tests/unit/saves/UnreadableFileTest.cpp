@@ -15,40 +15,44 @@ namespace {
 
 using engine::readFile;
 
-constexpr const char* kPlayer = "777777,1,0,0.0.0.0.0.0.0.0";
-/// The player with the credits that wait for the log-in paid: a pack of 12,000 coins and an offer wall of 250.
-constexpr const char* kPlayerPaid = "790027,1,0,0.0.0.0.0.0.0.0";
-
 struct Fault {
     const char* operation;
     /// How many of them fail: 1, or all of the run's.
     std::size_t times;
+    int error = EIO;
+    /// A read that ends at once, or a size of 0, in place of the error.
+    bool cutsShort = false;
 };
 
+std::string nameOf(const Fault& fault) {
+    const char* how = fault.cutsShort ? "CutShort" : fault.error == EINTR ? "Interrupted" : "";
+    return std::string(fault.operation) + how + (fault.times == 1 ? "Once" : "Always");
+}
+
 void PrintTo(const Fault& fault, std::ostream* out) {
-    *out << fault.operation << (fault.times == 1 ? " once" : " always");
+    *out << nameOf(fault);
 }
 
 class UnreadableFile : public testing::TestWithParam<Fault> {
 protected:
     UnreadableFile() {
-        {
-            const Installation first(data.path());
-            callbacks::completeBuyInApp("12000");
-            callbacks::completeOfferWall(250);
-        }
-        plantSetting(data.path(), key::kUserData, kPlayer);
+        leaveWaitingPlayer(data.path());
         saved = readFile(file).value();
     }
 
     /// Starts the game and logs in while the operation fails on the settings file.
     std::string balanceUnderFault(long& linesNamingTheCause) const {
-        support::FileFaults faults{
-            .failingName = GetParam().operation, .timesFailing = GetParam().times, .onlyFile = file, .error = EIO};
+        const Fault& fault = GetParam();
+        support::FileFaults faults{.failingName = fault.operation,
+                                   .timesFailing = fault.times,
+                                   .onlyFile = file,
+                                   .error = fault.error,
+                                   .cutsShort = fault.cutsShort};
         const support::WatchedFiles watched(faults);
         Installation game(data.path());
         game.logIn();
-        linesNamingTheCause = game.linesSaying(file + ": " + std::strerror(EIO));
+        linesNamingTheCause =
+            game.linesSaying(file + ": " + (fault.cutsShort ? "its size gave" : std::strerror(fault.error)));
         return game.state("balance");
     }
 
@@ -77,10 +81,7 @@ TEST_P(UnreadableFile, IsKeptWholeAndItsPlayerPlaysAtTheNextStart) {
 
     Installation next(data.path());
     next.logIn();
-    EXPECT_EQ(next.saved(key::kUserData), kPlayerPaid);
-    EXPECT_EQ(next.saved(key::kStatusPoints), "15");
-    EXPECT_EQ(next.saved(key::kHasBought), "1");
-    EXPECT_EQ(next.saved(key::kHeldCredits), "");
+    expectPaidOnce(next);
 }
 
 constexpr std::size_t kAlways = std::numeric_limits<std::size_t>::max();
@@ -115,10 +116,11 @@ TEST(UnreadableFileRun, PaysWhatTheHostReportsForTheRunAloneAndSaysWhatIsNotKept
 
 INSTANTIATE_TEST_SUITE_P(Faults, UnreadableFile,
                          testing::Values(Fault{"open", 1}, Fault{"open", kAlways}, Fault{"fstat", 1},
-                                         Fault{"fstat", kAlways}, Fault{"read", 1}, Fault{"read", kAlways}),
-                         [](const auto& fault) {
-                             return std::string(fault.param.operation) + (fault.param.times == 1 ? "Once" : "Always");
-                         });
+                                         Fault{"fstat", kAlways}, Fault{"read", 1}, Fault{"read", kAlways},
+                                         Fault{"read", 1, EIO, true}, Fault{"read", kAlways, EIO, true},
+                                         Fault{"fstat", 1, EIO, true}, Fault{"fstat", kAlways, EIO, true},
+                                         Fault{"read", kAlways, EINTR}),
+                         [](const auto& fault) { return nameOf(fault.param); });
 
 } // namespace
 } // namespace slots

@@ -6,6 +6,8 @@
 #include "lobby/OknoManager.h"
 #include "lobby/WebAddresses.h"
 
+#include <cctype>
+
 namespace slots {
 namespace {
 
@@ -30,21 +32,29 @@ void addAdvice(Node& window, const Rect& frame, float up, const std::string& tex
         .shrinkToFit(kTextWidth * frame.width);
 }
 
-/// What the player is told of a file that does not keep the game, and what to do about it.
+/// A cause as the log gives it, begun as a sentence of its own.
+std::string asSentence(std::string cause) {
+    if (!cause.empty())
+        cause.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(cause.front())));
+    return cause + ".";
+}
+
+/// What the player is told of a file that does not keep the game, why, and what comes of it.
 std::pair<std::string, std::string> notKeptWords(const UserSettings::NotKept& notKept) {
     using Reason = UserSettings::NotKept::Reason;
+    const std::string cause = asSentence(notKept.cause) + "\n";
     constexpr const char* kLostRun = "The coins of this game will not be kept, and the shop is closed.\n"
                                      "Close the game and start it again to read your saved game anew.";
     switch (notKept.reason) {
     case Reason::Unreadable:
-        return {"Your saved game cannot be read now:\n" + notKept.cause + ".", kLostRun};
+        return {"Your saved game cannot\nbe read now.", cause + kLostRun};
     case Reason::Damaged:
-        return {"Your saved game is damaged, and cannot be\nmoved aside: " + notKept.cause + ".", kLostRun};
+        return {"Your saved game is damaged,\nand cannot be moved aside.", cause + kLostRun};
     case Reason::SaveFailed:
         break;
     }
-    return {"Your game cannot be saved now:\n" + notKept.cause + ".",
-            "Your coins are kept once a save succeeds again,\nand the shop is closed until then."};
+    return {"Your game cannot\nbe saved now.",
+            cause + "Your coins are kept once a save succeeds again,\nand the shop is closed until then."};
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 //
 //     kills COUNT
 //
-// Each start's host reports credits at random moments before its log-in, and its monkey more after it. The file must
-// hold the player that was saved last or the one that was being saved, and a whole configuration. Every credit that
+// Each start's host reports credits at random moments before its log-in, and its monkey more after it; in half of the
+// starts, saves fail for a spell of the monkey's play. The file must hold the player that was saved last or the one
+// that was being saved, and a whole configuration. Every credit that
 // the host reported before the log-in must still wait in the file, or be paid in its record, and never both; the next
 // start must then pay each credit that waits exactly once.
 #include "Monkey.h"

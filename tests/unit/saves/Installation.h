@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace slots {
 
@@ -51,6 +53,14 @@ inline void plantSetting(const std::string& data, std::string_view key, std::str
     settings.set(key, std::move(value));
     if (!engine::replaceFile(data + kSettingsFile, engine::formatPropertyList(settings)))
         throw std::runtime_error("cannot plant a setting");
+}
+
+/// The names in a folder, in no order.
+inline std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    return names;
 }
 
 /// A player of 777,777 coins, and with the credits that wait in the file for the log-in paid: a pack of 12,000 coins

@@ -13,13 +13,6 @@ using engine::readFile;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-std::vector<std::string> filesIn(const support::TemporaryDirectory& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        names.push_back(entry.path().filename());
-    return names;
-}
-
 class LinkedFile : public testing::Test {
 protected:
     LinkedFile() {
@@ -31,7 +24,7 @@ protected:
         std::error_code noLink;
         EXPECT_EQ(std::filesystem::read_symlink(link, noLink), file);
         EXPECT_FALSE(noLink);
-        EXPECT_THAT(filesIn(data), ElementsAre(kSettingsFile));
+        EXPECT_THAT(filesIn(data.path()), ElementsAre(kSettingsFile));
     }
 
     const support::TemporaryDirectory data;
@@ -59,7 +52,7 @@ TEST_F(LinkedFile, StaysAndTheFileThatItLeadsToHoldsEverySave) {
     }
     saves.push_back(readFile(file).value());
     expectTheLinkAsItWas();
-    EXPECT_THAT(filesIn(elsewhere), ElementsAre(kSettingsFile));
+    EXPECT_THAT(filesIn(elsewhere.path()), ElementsAre(kSettingsFile));
 
     for (std::size_t save = 0; save < saves.size(); ++save) {
         SCOPED_TRACE("killed right after save " + std::to_string(save + 1) + " of " + std::to_string(saves.size()));
@@ -84,7 +77,7 @@ TEST_F(LinkedFile, ThatLeadsNowhereIsLeftAsItIsAndItsPlayerPlaysWhenItsFileIsBac
         EXPECT_EQ(game.linesSaying(link + ": it is a link to " + file + ", which is missing"), 1);
     }
     expectTheLinkAsItWas();
-    EXPECT_THAT(filesIn(elsewhere), ElementsAre("away"));
+    EXPECT_THAT(filesIn(elsewhere.path()), ElementsAre("away"));
 
     std::filesystem::rename(away, file);
     Installation next(data.path());
@@ -101,7 +94,8 @@ TEST_F(LinkedFile, WhoseFileIsDamagedStaysAndTheFileIsKeptBesideItself) {
         EXPECT_EQ(game.state("balance"), "1000");
     }
     expectTheLinkAsItWas();
-    EXPECT_THAT(filesIn(elsewhere), UnorderedElementsAre(kSettingsFile, std::string(kSettingsFile) + ".unreadable"));
+    EXPECT_THAT(filesIn(elsewhere.path()),
+                UnorderedElementsAre(kSettingsFile, std::string(kSettingsFile) + ".unreadable"));
     EXPECT_EQ(readFile(file + ".unreadable"), damaged);
 
     Installation next(data.path());

@@ -56,13 +56,6 @@ protected:
         return game.state("balance");
     }
 
-    [[nodiscard]] std::vector<std::string> filesInFolder() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
-            names.push_back(entry.path().filename());
-        return names;
-    }
-
     const support::TemporaryDirectory data;
     const std::string file = data.path() + kSettingsFile;
     std::string saved;
@@ -74,7 +67,7 @@ TEST_P(UnreadableFile, IsKeptWholeAndItsPlayerPlaysAtTheNextStart) {
     // A read that fails throughout leaves the run to play a first run's player from memory.
     EXPECT_EQ(balanceUnderFault(linesNamingTheCause), passes ? "790027" : "1000");
     EXPECT_EQ(linesNamingTheCause, passes ? 0 : 1);
-    EXPECT_THAT(filesInFolder(), testing::ElementsAre(kSettingsFile));
+    EXPECT_THAT(filesIn(data.path()), testing::ElementsAre(kSettingsFile));
     if (!passes) {
         EXPECT_EQ(readFile(file), saved);
     }
